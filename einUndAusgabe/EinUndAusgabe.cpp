@@ -1,0 +1,31 @@
+#include "EinUndAusgabe.hpp"
+
+#include "Konsole.hpp"
+
+namespace einUndAusgabe {
+
+EinUndAusgabe EinUndAusgabe::New() noexcept {
+  // One for the whole process, so that no helper loses what another read ahead.
+  static Konsole standardkonsole{Standardstroeme()};
+  return EinUndAusgabe{standardkonsole};
+}
+
+void EinUndAusgabe::Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
+
+std::string EinUndAusgabe::LeseString() { return std::string{konsole->ZeileLesen().value_or("")}; }
+
+std::int64_t EinUndAusgabe::LeseInteger() noexcept {
+  return ZahlAusText(konsole->ZeileLesen().value_or(""));
+}
+
+void EinUndAusgabe::Schliessen() noexcept {
+  Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
+  Ausgeben("\nmuss anders als bei Ihrem Java-Programm die ");
+  Ausgeben("\n<Return>-Taste zum Beenden und Schliessen des Fensters");
+  Ausgeben("\ngedrueckt werden.\n");
+  static_cast<void>(konsole->ZeileLesen());  // any line ends the wait
+}
+
+bool EinUndAusgabe::EingabeBeendet() const noexcept { return konsole->Beendet(); }
+
+}  // namespace einUndAusgabe
