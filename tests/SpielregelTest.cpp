@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
+#include <map>
+#include <queue>
 #include <vector>
 
 #include "Spielregel.hpp"
@@ -78,5 +81,53 @@ INSTANTIATE_TEST_SUITE_P(
         // the winning number wins only once it is the last one left
         Partie{"ZweiUebrigGewinntNicht", {70, 73}, {72, 71}, {hoch, Antwort::getroffen}, {70, 72}}),
     [](const auto& fall) { return fall.param.name; });
+
+// Walks every state the game can reach and every guess in and around it, holding the rule
+// against what must be true of it, counted in possible numbers rather than distances.
+TEST(Spielregel, HaeltInJedemErreichbarenZustand) {
+  std::map<std::pair<std::int64_t, std::int64_t>, int> tiefe{{{start.unten, start.oben}, 0}};
+  std::queue<Tippgrenzen> offen{{start}};
+  std::int64_t beurteilt = 0;
+  int kuerzesterSieg = 1000;
+  while (!offen.empty()) {
+    const Tippgrenzen grenzen = offen.front();
+    offen.pop();
+    const int versuche = tiefe.at({grenzen.unten, grenzen.oben});
+    std::vector<std::int64_t> tipps{-1, INT32_MIN, INT32_MAX};
+    for (std::int64_t tipp = grenzen.unten - 3; tipp <= grenzen.oben + 3; ++tipp) {
+      tipps.push_back(tipp);
+    }
+    for (const std::int64_t tipp : tipps) {
+      ++beurteilt;
+      const auto [antwort, danach] = Beurteilen(grenzen, tipp);
+      const bool einerUebrig = grenzen.oben - grenzen.unten == 2;
+      const bool drinnen = tipp > grenzen.unten && tipp < grenzen.oben;
+      ASSERT_EQ(antwort == Antwort::getroffen, einerUebrig && drinnen)
+          << grenzen.unten << ' ' << grenzen.oben << ' ' << tipp;
+      if (!drinnen || antwort == Antwort::getroffen) {
+        EXPECT_EQ(danach, grenzen);
+        if (antwort == Antwort::getroffen) {
+          kuerzesterSieg = std::min(kuerzesterSieg, versuche + 1);
+        } else {
+          EXPECT_EQ(antwort, tipp <= grenzen.unten ? tiefBekannt : hochBekannt);
+        }
+        continue;
+      }
+      const std::int64_t darunter = tipp - grenzen.unten - 1;
+      const std::int64_t darueber = grenzen.oben - tipp - 1;
+      const bool obenBleibt = darueber > darunter;  // on a tie the lower part stays
+      EXPECT_EQ(antwort, obenBleibt ? tief : hoch);
+      const Tippgrenzen erwartet =
+          obenBleibt ? Tippgrenzen{tipp, grenzen.oben} : Tippgrenzen{grenzen.unten, tipp};
+      EXPECT_EQ(danach, erwartet);
+      ASSERT_GE(danach.oben - danach.unten, 2);
+      if (tiefe.emplace(std::pair{danach.unten, danach.oben}, versuche + 1).second) {
+        offen.push(danach);
+      }
+    }
+  }
+  EXPECT_EQ(kuerzesterSieg, 7);
+  std::cout << tiefe.size() << " states, " << beurteilt << " guesses judged\n";
+}
 
 }  // namespace
