@@ -3,12 +3,14 @@
 #include "Konsole.hpp"
 
 namespace einUndAusgabe {
+namespace {
 
-EinUndAusgabe EinUndAusgabe::New() noexcept {
-  // One for the whole process, so that no helper loses what another read ahead.
-  static Konsole standardkonsole{Standardstroeme()};
-  return EinUndAusgabe{standardkonsole};
-}
+// One for the whole process, so that no helper loses what another read ahead.
+Konsole standardkonsole{Standardstroeme()};
+
+}  // namespace
+
+EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{standardkonsole}; }
 
 void EinUndAusgabe::Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
 

@@ -11,8 +11,6 @@ namespace spielregel {
 struct Tippgrenzen {
   std::int64_t unten;
   std::int64_t oben;
-
-  friend constexpr bool operator==(const Tippgrenzen&, const Tippgrenzen&) = default;
 };
 
 // 1 and 100 themselves already count as known to be wrong.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 #include <queue>
+#include <utility>
 #include <vector>
 
 #include "Spielregel.hpp"
@@ -13,6 +14,10 @@ namespace {
 using spielregel::Antwort;
 using spielregel::Beurteilen;
 using spielregel::Tippgrenzen;
+
+std::pair<std::int64_t, std::int64_t> Paar(Tippgrenzen grenzen) {
+  return {grenzen.unten, grenzen.oben};
+}
 
 struct Partie {
   const char* name;
@@ -35,7 +40,7 @@ TEST_P(SpielregelPartie, AntwortetUndVerschiebtDieGrenzen) {
     EXPECT_EQ(urteil.antwort, partie.antworten[i]) << "tip " << i + 1 << ": " << partie.tipps[i];
     grenzen = urteil.grenzen;
   }
-  EXPECT_EQ(grenzen, partie.nachher);
+  EXPECT_EQ(Paar(grenzen), Paar(partie.nachher));
 }
 
 constexpr Tippgrenzen start = spielregel::startgrenzen;
@@ -105,7 +110,7 @@ TEST(Spielregel, HaeltInJedemErreichbarenZustand) {
       ASSERT_EQ(antwort == Antwort::getroffen, einerUebrig && drinnen)
           << grenzen.unten << ' ' << grenzen.oben << ' ' << tipp;
       if (!drinnen || antwort == Antwort::getroffen) {
-        EXPECT_EQ(danach, grenzen);
+        EXPECT_EQ(Paar(danach), Paar(grenzen));
         if (antwort == Antwort::getroffen) {
           kuerzesterSieg = std::min(kuerzesterSieg, versuche + 1);
         } else {
@@ -119,7 +124,7 @@ TEST(Spielregel, HaeltInJedemErreichbarenZustand) {
       EXPECT_EQ(antwort, obenBleibt ? tief : hoch);
       const Tippgrenzen erwartet =
           obenBleibt ? Tippgrenzen{tipp, grenzen.oben} : Tippgrenzen{grenzen.unten, tipp};
-      EXPECT_EQ(danach, erwartet);
+      EXPECT_EQ(Paar(danach), Paar(erwartet));
       ASSERT_GE(danach.oben - danach.unten, 2);
       if (tiefe.emplace(std::pair{danach.unten, danach.oben}, versuche + 1).second) {
         offen.push(danach);
