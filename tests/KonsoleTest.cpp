@@ -63,19 +63,23 @@ const auto ende = std::nullopt;
 const std::string laengste(einUndAusgabe::zeilengrenze - 1, 'x');
 const std::string zuLang(einUndAusgabe::zeilengrenze, 'x');
 
+// Lines of many lengths, so that reads end everywhere within them.
+std::string Zeile(int nummer) {
+  return std::string(static_cast<std::size_t>(nummer * 37 % 1500), 'a') + std::to_string(nummer);
+}
+
 std::string VieleZeilen() {
   std::string eingabe;
   for (int i = 0; i < 300; ++i) {
-    eingabe += std::string(static_cast<std::size_t>(i * 37 % 1500), 'a') + std::to_string(i) + "\n";
+    eingabe += Zeile(i) + "\n";
   }
   return eingabe;
 }
 
 std::vector<std::optional<std::string>> VieleZeilenGelesen() {
-  std::vector<std::optional<std::string>> zeilen;
+  std::vector<std::optional<std::string>> zeilen(300);
   for (int i = 0; i < 300; ++i) {
-    zeilen.emplace_back(std::string(static_cast<std::size_t>(i * 37 % 1500), 'a') +
-                        std::to_string(i));
+    zeilen[static_cast<std::size_t>(i)] = Zeile(i);
   }
   zeilen.emplace_back(ende);
   return zeilen;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -54,7 +53,7 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
       return {0, fehler};
     }
     const std::size_t anzahl = std::min(laenge, naechste.daten.size());
-    std::memcpy(ziel, naechste.daten.data(), anzahl);
+    std::copy_n(naechste.daten.data(), anzahl, ziel);
     naechste.daten.erase(0, anzahl);
     if (naechste.daten.empty()) {
       lesungen.pop_front();

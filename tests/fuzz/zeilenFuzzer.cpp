@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,14 +100,14 @@ class Schnittsystem final : public einUndAusgabe::Betriebssystem {
     naechster = schnitt.empty() ? 0 : (naechster + 1) % schnitt.size();
     const std::size_t stueck = art < 2 ? 1 : art < 128 ? art : (art - 127) * std::size_t{1024};
     const std::size_t anzahl = std::min({laenge, rest.size(), stueck});
-    std::memcpy(ziel, rest.data(), anzahl);
+    std::copy_n(rest.data(), anzahl, ziel);
     rest.remove_prefix(anzahl);
     return {anzahl, 0};
   }
-  einUndAusgabe::Ergebnis Schreiben(const char*, std::size_t laenge) noexcept override {
+  einUndAusgabe::Ergebnis Schreiben(const char* /*daten*/, std::size_t laenge) noexcept override {
     return {laenge, 0};
   }
-  void Warten(einUndAusgabe::Richtung) noexcept override {}
+  void Warten(einUndAusgabe::Richtung /*richtung*/) noexcept override {}
 
  private:
   std::string_view rest;
