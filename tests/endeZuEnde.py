@@ -103,8 +103,10 @@ class Stroeme(unittest.TestCase):
 
     def test_leser_geht_weg(self):
         """Endless input and a reader that stops after 100 bytes: the game must end, killed by
-        SIGPIPE, or, where SIGPIPE is ignored as in this test's own process, on EPIPE."""
-        for sigpipe_ignoriert, status in [(False, -13), (True, 1)]:
+        SIGPIPE, or, where SIGPIPE is ignored as in this test's own process, on EPIPE. Windows
+        has no such signal, so there the game always ends on the failed write."""
+        ohne_signal = bool(os.environ.get("OHNE_SIGPIPE"))
+        for sigpipe_ignoriert, status in [(False, 1 if ohne_signal else -13), (True, 1)]:
             with self.subTest(sigpipe_ignoriert=sigpipe_ignoriert), subprocess.Popen(
                     PROGRAMM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                     restore_signals=not sigpipe_ignoriert, bufsize=0) as spiel:

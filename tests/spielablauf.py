@@ -29,9 +29,11 @@ def mitschrift(antworten: list[bytes], gewonnen: bool) -> bytes:
 
 
 def programm() -> list[str]:
-    """The command that starts the game: the arguments, as a runner or emulator may come first."""
-    if len(sys.argv) < 2:
-        sys.exit(f"usage: {os.path.basename(sys.argv[0])} PROGRAM [ARGUMENT ...]")
-    befehl = sys.argv[1:]
-    del sys.argv[1:]
+    """The command that starts the game, after "--" (a runner or an emulator may come first);
+    what stands before it is left for unittest, such as -k to pick tests."""
+    if "--" not in sys.argv[1:-1]:
+        sys.exit(f"usage: {os.path.basename(sys.argv[0])} [UNITTEST OPTION ...] -- PROGRAM [ARG ...]")
+    trenner = sys.argv.index("--")
+    befehl = sys.argv[trenner + 1:]
+    del sys.argv[trenner:]
     return befehl

@@ -1,0 +1,55 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "Konsole.hpp"
+
+namespace einUndAusgabe {
+namespace {
+
+// Some consoles refuse larger transfers in one call; a block or more still goes per call.
+constexpr DWORD hoechstensProAufruf = 32768;
+
+DWORD Beschraenkt(std::size_t laenge) noexcept {
+  return static_cast<DWORD>(std::min<std::size_t>(laenge, hoechstensProAufruf));
+}
+
+// Standard input and output through the handles themselves, not the C library's descriptors:
+// bytes pass unchanged in both directions (no carriage return added, no Ctrl-Z looked for),
+// exactly as on other systems. The console's own end of input, Ctrl-Z at the start of a
+// line, arrives as a read of no bytes, like the end of a pipe.
+class Windowsstroeme final : public Betriebssystem {
+ public:
+  Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
+    DWORD gelesen = 0;
+    if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ziel, Beschraenkt(laenge), &gelesen, nullptr)) {
+      return {gelesen, 0};
+    }
+    // A pipe whose writer has gone is the end of input, as on other systems.
+    return GetLastError() == ERROR_BROKEN_PIPE ? Ergebnis{0, 0} : Ergebnis{0, EIO};
+  }
+  Ergebnis Schreiben(const char* daten, std::size_t laenge) noexcept override {
+    DWORD geschrieben = 0;
+    if (WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), daten, Beschraenkt(laenge), &geschrieben,
+                  nullptr)) {
+      return {geschrieben, 0};
+    }
+    // Each of these says that the reader of a pipe has gone for good.
+    const DWORD fehler = GetLastError();
+    const bool leserWeg = fehler == ERROR_NO_DATA || fehler == ERROR_BROKEN_PIPE ||
+                          fehler == ERROR_PIPE_NOT_CONNECTED;
+    return {0, leserWeg ? EPIPE : EIO};
+  }
+  // Windows' standard handles block; nothing ever asks to wait.
+  void Warten(Richtung /*richtung*/) noexcept override {}
+};
+
+}  // namespace
+
+Betriebssystem& Standardstroeme() noexcept {
+  static Windowsstroeme stroeme;
+  return stroeme;
+}
+
+}  // namespace einUndAusgabe
