@@ -1,7 +1,5 @@
 #include "EinUndAusgabe.hpp"
 
-#include "Konsole.hpp"
-
 namespace einUndAusgabe {
 namespace {
 
@@ -12,13 +10,7 @@ Konsole standardkonsole{Standardstroeme()};
 
 EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{standardkonsole}; }
 
-void EinUndAusgabe::Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
-
 std::string EinUndAusgabe::LeseString() { return std::string{konsole->ZeileLesen().value_or("")}; }
-
-std::int64_t EinUndAusgabe::LeseInteger() noexcept {
-  return ZahlAusText(konsole->ZeileLesen().value_or(""));
-}
 
 void EinUndAusgabe::Schliessen() noexcept {
   Ausgeben("\nDamit sich dieses Fenster nicht sofort schliesst");
@@ -27,7 +19,5 @@ void EinUndAusgabe::Schliessen() noexcept {
   Ausgeben("\ngedrueckt werden.\n");
   static_cast<void>(konsole->ZeileLesen());  // any line ends the wait
 }
-
-bool EinUndAusgabe::EingabeBeendet() const noexcept { return konsole->Beendet(); }
 
 }  // namespace einUndAusgabe

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace einUndAusgabe {
+#include "Konsole.hpp"
 
-class Konsole;
+namespace einUndAusgabe {
 
 // The value of a line read as a decimal whole number in the signed 32-bit range: an
 // optional sign, then digits and nothing else. -1 for anything else; never fails.
@@ -47,15 +47,17 @@ class EinUndAusgabe {
   explicit EinUndAusgabe(Konsole& gemeinsam) noexcept : konsole{&gemeinsam} {}
 
   // Writes exactly these bytes, all of them out before it returns.
-  void Ausgeben(std::string_view text) noexcept;
+  void Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
   // The next line without its line end; the empty text when no line came.
   [[nodiscard]] std::string LeseString();
   // The next line as a number by ZahlAusText; -1 when no line came.
-  [[nodiscard]] std::int64_t LeseInteger() noexcept;
+  [[nodiscard]] std::int64_t LeseInteger() noexcept {
+    return ZahlAusText(konsole->ZeileLesen().value_or(""));
+  }
   // Writes the closing notice, then waits for one line (none at the end of input).
   void Schliessen() noexcept;
   // True once a read got no line because no further line can come.
-  [[nodiscard]] bool EingabeBeendet() const noexcept;
+  [[nodiscard]] bool EingabeBeendet() const noexcept { return konsole->Beendet(); }
 
  private:
   Konsole* konsole;

@@ -42,13 +42,14 @@ struct Urteil {
   return {Antwort::zuHoch, {grenzen.unten, eingabe}};
 }
 
-// What the game writes for each answer; the win's text ends without a line feed because
-// the closing notice begins with one.
+// What the game writes for each answer, in the order of Antwort; the win's text ends without a
+// line feed because the closing notice begins with one.
+inline constexpr std::array<std::string_view, 5> antworttexte{
+    "Bravo, getroffen", "zu tief, sollte bekannt sein\n", "zu hoch, sollte bekannt sein\n",
+    "zu tief\n", "zu hoch\n"};
+
 [[nodiscard]] constexpr std::string_view Antworttext(Antwort antwort) noexcept {
-  constexpr std::array<std::string_view, 5> texte{
-      "Bravo, getroffen", "zu tief, sollte bekannt sein\n", "zu hoch, sollte bekannt sein\n",
-      "zu tief\n", "zu hoch\n"};
-  return texte[static_cast<std::size_t>(antwort)];
+  return antworttexte[static_cast<std::size_t>(antwort)];
 }
 
 }  // namespace spielregel

@@ -1,5 +1,5 @@
 #include <array>
-#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,14 +10,32 @@ namespace {
 
 using einUndAusgabe::EinUndAusgabe;
 
-// "%d. Versuch: Zahl raten: " built in `platz`, so that the prompt goes out in one write.
-std::string_view Aufforderung(std::int64_t anzahl, std::array<char, 48>& platz) noexcept {
-  constexpr std::string_view rest = ". Versuch: Zahl raten: ";
-  char* const ende =
-      std::to_chars(platz.data(), platz.data() + platz.size() - rest.size(), anzahl).ptr;
-  rest.copy(ende, rest.size());
-  return {platz.data(), static_cast<std::size_t>(ende - platz.data()) + rest.size()};
-}
+// The prompt "%d. Versuch: Zahl raten: " for attempt 1, 2, 3 and so on. The attempt number
+// lives only as the digits in front of the fixed text, and counts on in place, most often by
+// changing one digit; the whole prompt goes out in one write.
+class Aufforderung {
+ public:
+  Aufforderung() noexcept { rest.copy(platz.data() + ziffernende, rest.size()); }
+
+  [[nodiscard]] std::string_view Naechste() noexcept {
+    std::size_t ziffer = ziffernende;
+    while (ziffer > anfang && platz[ziffer - 1] == '9') {
+      platz[--ziffer] = '0';
+    }
+    if (ziffer == anfang) {
+      platz[--anfang] = '1';
+    } else {
+      ++platz[ziffer - 1];
+    }
+    return {platz.data() + anfang, platz.size() - anfang};
+  }
+
+ private:
+  static constexpr std::string_view rest = ". Versuch: Zahl raten: ";
+  static constexpr std::size_t ziffernende = 20;  // more digits than any game can count to
+  std::array<char, ziffernende + rest.size()> platz{};
+  std::size_t anfang = ziffernende;  // the first digit; none before the first attempt
+};
 
 }  // namespace
 
@@ -26,9 +44,9 @@ std::string_view Aufforderung(std::int64_t anzahl, std::array<char, 48>& platz) 
 [[nodiscard]] bool mogelPartie() {
   EinUndAusgabe io = EinUndAusgabe::New();
   spielregel::Tippgrenzen grenzen = spielregel::startgrenzen;
-  std::array<char, 48> platz{};
-  for (std::int64_t anzahl = 1;; ++anzahl) {
-    io.Ausgeben(Aufforderung(anzahl, platz));
+  Aufforderung aufforderung;
+  for (;;) {
+    io.Ausgeben(aufforderung.Naechste());
     const std::int64_t eingabe = io.LeseInteger();
     if (io.EingabeBeendet()) {
       io.Ausgeben("\n");
