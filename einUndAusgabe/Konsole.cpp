@@ -11,7 +11,7 @@ void Konsole::Schreiben(std::string_view text) noexcept {
     const auto [anzahl, fehler] = system.Schreiben(text.data(), text.size());
     if (fehler == 0 && anzahl > 0) {
       text.remove_prefix(anzahl);
-    } else if (fehler == EAGAIN) {  // EWOULDBLOCK has the same value wherever this builds
+    } else if (fehler == EAGAIN) {  // the same value as EWOULDBLOCK on Linux; Windows gives neither
       system.Warten(Richtung::schreiben);
     } else if (fehler != EINTR) {
       // The player must never see a failure message, so the rest of the text is dropped
