@@ -56,7 +56,8 @@ class EinUndAusgabe {
   }
   // Writes the closing notice, then waits for one line (none at the end of input).
   void Schliessen() noexcept;
-  // True once a read got no line because no further line can come.
+  // True once a read got no line because no further line can come, or the reader of the
+  // output has gone for good.
   [[nodiscard]] bool EingabeBeendet() const noexcept { return konsole->Beendet(); }
 
  private:

@@ -23,7 +23,8 @@ class Windowsstroeme final : public Betriebssystem {
  public:
   Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
     DWORD gelesen = 0;
-    if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ziel, Beschraenkt(laenge), &gelesen, nullptr)) {
+    if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ziel, Beschraenkt(laenge), &gelesen, nullptr) !=
+        0) {
       return {gelesen, 0};
     }
     // A pipe whose writer has gone is the end of input, as on other systems.
@@ -32,7 +33,7 @@ class Windowsstroeme final : public Betriebssystem {
   Ergebnis Schreiben(const char* daten, std::size_t laenge) noexcept override {
     DWORD geschrieben = 0;
     if (WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), daten, Beschraenkt(laenge), &geschrieben,
-                  nullptr)) {
+                  nullptr) != 0) {
       return {geschrieben, 0};
     }
     // Each of these says that the reader of a pipe has gone for good.
