@@ -13,7 +13,7 @@ static char puffer[GRENZE + 4096];
 static size_t anfang, ende;
 static int quelle_leer;
 
-static void schreiben(const char *text, size_t laenge) {
+static void schreiben(const char* text, size_t laenge) {
   while (laenge > 0) {
     ssize_t n = write(1, text, laenge);
     if (n > 0) {
@@ -25,7 +25,7 @@ static void schreiben(const char *text, size_t laenge) {
   }
 }
 
-static void ausgeben(const char *text) { schreiben(text, strlen(text)); }
+static void ausgeben(const char* text) { schreiben(text, strlen(text)); }
 
 static size_t nachfuellen(void) {
   for (;;) {
@@ -36,10 +36,10 @@ static size_t nachfuellen(void) {
 }
 
 /* The next line in *zeile, without its line end; 0 once input has ended. */
-static int zeile_lesen(const char **zeile, size_t *laenge) {
+static int zeile_lesen(const char** zeile, size_t* laenge) {
   for (;;) {
     size_t fenster = ende - anfang < GRENZE ? ende : anfang + GRENZE;
-    char *lf = memchr(puffer + anfang, '\n', fenster - anfang);
+    char* lf = memchr(puffer + anfang, '\n', fenster - anfang);
     if (lf != NULL || (quelle_leer && anfang < ende)) {
       size_t n = lf != NULL ? (size_t)(lf - (puffer + anfang)) : ende - anfang;
       *zeile = puffer + anfang;
@@ -75,7 +75,7 @@ static int zeile_lesen(const char **zeile, size_t *laenge) {
   }
 }
 
-static int64_t zahl(const char *text, size_t laenge) {
+static int64_t zahl(const char* text, size_t laenge) {
   int negativ = laenge > 0 && text[0] == '-';
   if (laenge > 0 && (text[0] == '-' || text[0] == '+')) text++, laenge--;
   if (laenge == 0) return -1;
@@ -91,7 +91,7 @@ static int64_t zahl(const char *text, size_t laenge) {
 
 int main(void) {
   int64_t unten = 1, oben = 100;
-  const char *zeile;
+  const char* zeile;
   size_t laenge;
   for (int64_t anzahl = 1;; anzahl++) {
     char aufforderung[48];

@@ -10,7 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc < 2) {
     fputs("usage: spitzenspeicher COMMAND [ARGUMENT ...]\n", stderr);
     return 2;
