@@ -40,15 +40,8 @@ static int zeile_lesen(const char** zeile, size_t* laenge) {
   for (;;) {
     size_t fenster = ende - anfang < GRENZE ? ende : anfang + GRENZE;
     char* lf = memchr(puffer + anfang, '\n', fenster - anfang);
-    if (lf != NULL || (quelle_leer && anfang < ende)) {
-      size_t n = lf != NULL ? (size_t)(lf - (puffer + anfang)) : ende - anfang;
-      *zeile = puffer + anfang;
-      *laenge = n > 0 && puffer[anfang + n - 1] == '\r' ? n - 1 : n;
-      anfang += lf != NULL ? n + 1 : n;
-      return 1;
-    }
-    if (quelle_leer) return 0;
-    if (fenster - anfang == GRENZE) { /* over-long: skip to its line feed, gives the empty line */
+    if (lf == NULL &&
+        fenster - anfang == GRENZE) { /* over-long: skip it, it gives the empty line */
       for (size_t ab = anfang + GRENZE;; ab = 0) {
         lf = memchr(puffer + ab, '\n', ende - ab);
         if (lf != NULL) {
@@ -66,6 +59,14 @@ static int zeile_lesen(const char** zeile, size_t* laenge) {
       *laenge = 0;
       return 1;
     }
+    if (lf != NULL || (quelle_leer && anfang < ende)) {
+      size_t n = lf != NULL ? (size_t)(lf - (puffer + anfang)) : ende - anfang;
+      *zeile = puffer + anfang;
+      *laenge = n > 0 && puffer[anfang + n - 1] == '\r' ? n - 1 : n;
+      anfang += lf != NULL ? n + 1 : n;
+      return 1;
+    }
+    if (quelle_leer) return 0;
     memmove(puffer, puffer + anfang, ende - anfang);
     ende -= anfang;
     anfang = 0;
