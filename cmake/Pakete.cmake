@@ -1,4 +1,5 @@
-# The packages: a Debian package and a tarball from Linux, a zip from the Windows build.
+# The packages: from Linux a Debian package for the game and one for the console helper, and a
+# tarball of both; from the Windows build a zip of the game.
 set(CPACK_PACKAGE_NAME mogelpartie)
 set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
@@ -8,15 +9,17 @@ set(CPACK_STRIP_FILES ON)
 
 # Every package is made with the build's one time stamp, so that it comes out the same each time.
 set(CPACK_MOGELPARTIE_ZEITSTEMPEL ${MOGELPARTIE_ZEITSTEMPEL})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketZeit.cmake)
-# Strip leaves the compilers' version notes; they tell a player nothing.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketEinstellungen.cmake)
+# Strip leaves the compilers' version notes; they tell a user nothing.
 set(CPACK_MOGELPARTIE_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketProgrammeSaeubern.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketSaeubern.cmake)
 
-if(NOT WIN32)
-  # What Debian asks of every package: the licence in its machine-readable form, a changelog of
-  # the one version, both in the package's documentation folder, and the checker's overrides.
-  set(dokumente ${CMAKE_INSTALL_DATAROOTDIR}/doc/mogelpartie)
+if(WIN32)
+  set(CPACK_COMPONENTS_ALL spiel)
+else()
+  set(CPACK_COMPONENTS_ALL spiel bibliothek)
+  # What Debian asks of every package: the licence in its machine-readable form and a changelog
+  # of the one version, in the package's documentation folder.
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenztext)
   string(STRIP "${lizenztext}" lizenztext)
   string(REPLACE "\n\n" "\n.\n" lizenztext "${lizenztext}")
@@ -26,24 +29,42 @@ if(NOT WIN32)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)
   execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
-    DESTINATION ${dokumente} COMPONENT spiel)
+  set(pakete mogelpartie libeinundausgabe-dev)
+  foreach(paket komponente IN ZIP_LISTS pakete CPACK_COMPONENTS_ALL)
+    install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${paket} COMPONENT ${komponente})
+  endforeach()
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
 endif()
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SOURCE mogelpartie)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The program is linked statically and needs nothing else.
+# The program is linked statically and needs nothing else; the helper is a static library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-# The synopsis comes from the summary above; this is the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "The computer never picks a secret number: it keeps only the range of numbers
+
+set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
+set(CPACK_DEBIAN_SPIEL_PACKAGE_SECTION games)
+# Each description's first line is its package's synopsis.
+set(CPACK_DEBIAN_SPIEL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+The computer never picks a secret number: it keeps only the range of numbers
 still consistent with its earlier answers and answers every guess with zu tief
 or zu hoch, whichever leaves the larger part standing. The player wins by
 narrowing the range down to one number and naming it, which takes seven
 attempts with best play. All texts are in German; the game reads its standard
 input line by line, so it can be played in a terminal or through pipes.")
+
+set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
+set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_BIBLIOTHEK_DESCRIPTION "${einUndAusgabeBeschreibung}
+A static C++20 library for small console programs, such as those written when
+learning to program: it writes texts to standard output unchanged, reads lines
+of standard input as texts, whole numbers, truth values or decimal numbers
+(with a comma or a full stop), formats like printf, draws random numbers and
+ends a program with a notice that keeps its console window open until Return.
+No exception and no message crosses its interface. With a CMake package and a
+pkg-config file.")
 
 include(CPack)

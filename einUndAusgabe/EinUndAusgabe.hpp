@@ -1,10 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "Konsole.hpp"
+
+// The compiler checks every call of FormatiertAusgeben against its format, as it does printf;
+// MinGW-w64's C++ formats by the C standard, not by the Windows C library's rules.
+#if defined(__MINGW32__)
+#define EINUNDAUSGABE_PRINTF_FORMAT(formatstelle, argumentstelle) \
+  __attribute__((__format__(gnu_printf, formatstelle, argumentstelle)))
+#else
+#define EINUNDAUSGABE_PRINTF_FORMAT(formatstelle, argumentstelle) \
+  __attribute__((__format__(__printf__, formatstelle, argumentstelle)))
+#endif
 
 namespace einUndAusgabe {
 
@@ -35,6 +46,31 @@ namespace einUndAusgabe {
   return betrag < grenze ? betrag : -1;
 }
 
+// A line read as a truth value: true for ja, j, wahr, true and 1 in any mix of upper and lower
+// case, false for anything else; never fails.
+[[nodiscard]] constexpr bool WahrheitAusText(std::string_view text) noexcept {
+  constexpr std::array<std::string_view, 5> wahr{"ja", "j", "wahr", "true", "1"};
+  for (const std::string_view wort : wahr) {
+    bool gleich = text.size() == wort.size();
+    for (std::size_t i = 0; gleich && i < wort.size(); ++i) {
+      const char zeichen =
+          text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+      gleich = zeichen == wort[i];
+    }
+    if (gleich) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A line read as a decimal number of that type: an optional sign, digits with at most one
+// decimal mark (a full stop or a comma), at least one digit, then an optional exponent; the
+// nearest value of the type. -1 for anything else, and for a value beyond the type's range or
+// one too small for it that is not zero; never fails.
+[[nodiscard]] float FloatAusText(std::string_view text) noexcept;
+[[nodiscard]] double DoubleAusText(std::string_view text) noexcept;
+
 // The one way the program talks to the player: texts out, lines in. Helpers are cheap
 // handles; all those made by New share the process's standard streams and what was read
 // ahead of them. Nothing here reports a failure: a read that gets no line gives the empty
@@ -54,6 +90,26 @@ class EinUndAusgabe {
   [[nodiscard]] std::int64_t LeseInteger() noexcept {
     return ZahlAusText(konsole->ZeileLesen().value_or(""));
   }
+  // Formats like printf and writes the result as Ausgeben does, in one write; writes nothing
+  // for a format the C library refuses.
+  void FormatiertAusgeben(const char* format, ...) noexcept EINUNDAUSGABE_PRINTF_FORMAT(2, 3);
+  // The next line by WahrheitAusText; false when no line came.
+  [[nodiscard]] bool LeseBoolean() noexcept {
+    return WahrheitAusText(konsole->ZeileLesen().value_or(""));
+  }
+  // The next line by FloatAusText or DoubleAusText; -1 when no line came.
+  [[nodiscard]] float LeseFloat() noexcept {
+    return FloatAusText(konsole->ZeileLesen().value_or(""));
+  }
+  [[nodiscard]] double LeseDouble() noexcept {
+    return DoubleAusText(konsole->ZeileLesen().value_or(""));
+  }
+  // A whole number drawn uniformly from unten to oben, both included, in either order. The
+  // process's one generator is seeded from the operating system's entropy at its first use,
+  // unless ZufallStarten seeded it before.
+  [[nodiscard]] static std::int64_t Zufall(std::int64_t unten, std::int64_t oben) noexcept;
+  // Seeds the generator, so that a run draws the same numbers each time.
+  static void ZufallStarten(std::uint64_t startwert) noexcept;
   // Writes the closing notice, then waits for one line (none at the end of input).
   void Schliessen() noexcept;
   // True once a read got no line because no further line can come, or the reader of the

@@ -1,5 +1,5 @@
-// Arbitrary bytes through the line reader and the number reading, held against a slow
-// reference that follows the rules one byte at a time.
+// Arbitrary bytes through the line reader and the readers of numbers and truth values, held
+// against slow references that follow the rules their own way.
 //
 // The input is one byte n, then n % 8 + 1 bytes that cut the reads in turn (0 is an
 // interruption and 1 a would-block, each before a read of one byte; any other value a read of
@@ -8,7 +8,9 @@
 // the length limit; the text is cut off after 200,000 bytes.
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -75,6 +77,49 @@ std::int64_t Referenzzahl(const std::string& text) {
   return negativ ? -betrag : betrag;
 }
 
+// A decimal number by the C library, in the C locale that the fuzzer never leaves: the shape
+// checked part by part first, since strtod takes more; beyond the type's range, or too small
+// for it though not zero, it is -1.
+template <typename Zahl, Zahl (*strtoZahl)(const char*, char**)>
+Zahl Referenzkommazahl(std::string text) {
+  const std::size_t e = std::min(text.find_first_of("eE"), text.size());
+  std::string mantisse = text.substr(0, e);
+  if (!mantisse.empty() && (mantisse[0] == '+' || mantisse[0] == '-')) {
+    mantisse.erase(0, 1);
+  }
+  const auto marken = std::count(mantisse.begin(), mantisse.end(), '.') +
+                      std::count(mantisse.begin(), mantisse.end(), ',');
+  if (mantisse.find_first_not_of("0123456789.,") != std::string::npos || marken > 1 ||
+      mantisse.size() == static_cast<std::size_t>(marken)) {
+    return -1;
+  }
+  if (e < text.size()) {
+    std::string exponent = text.substr(e + 1);
+    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+      exponent.erase(0, 1);
+    }
+    if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string::npos) {
+      return -1;
+    }
+  }
+  std::replace(text.begin(), text.end(), ',', '.');
+  const Zahl wert = strtoZahl(text.c_str(), nullptr);
+  const bool nichtNull = mantisse.find_first_of("123456789") != std::string::npos;
+  return std::isinf(wert) || (wert == 0 && nichtNull) ? Zahl{-1} : wert;
+}
+
+bool Referenzwahrheit(std::string text) {
+  for (char& zeichen : text) {
+    zeichen = static_cast<char>(std::tolower(static_cast<unsigned char>(zeichen)));
+  }
+  return text == "ja" || text == "j" || text == "wahr" || text == "true" || text == "1";
+}
+
+template <typename Zahl>
+bool Gleich(Zahl a, Zahl b) {
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
 void Pruefen(bool bedingung) {
   if (!bedingung) {
     std::abort();
@@ -135,7 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const std::string_view erwartet : Referenzzeilen(eingabe)) {
     const std::optional<std::string_view> zeile = konsole->ZeileLesen();
     Pruefen(zeile.has_value() && *zeile == erwartet);
-    Pruefen(einUndAusgabe::ZahlAusText(*zeile) == Referenzzahl(std::string{erwartet}));
+    const std::string text{erwartet};
+    Pruefen(einUndAusgabe::ZahlAusText(*zeile) == Referenzzahl(text));
+    Pruefen(einUndAusgabe::WahrheitAusText(*zeile) == Referenzwahrheit(text));
+    Pruefen(
+        Gleich(einUndAusgabe::DoubleAusText(*zeile), Referenzkommazahl<double, std::strtod>(text)));
+    Pruefen(
+        Gleich(einUndAusgabe::FloatAusText(*zeile), Referenzkommazahl<float, std::strtof>(text)));
     Pruefen(!io.EingabeBeendet());
   }
   Pruefen(io.LeseString().empty() && io.EingabeBeendet());

@@ -1,0 +1,10 @@
+# Read by cpack before each kind of package.
+
+# Its archives take their times from SOURCE_DATE_EPOCH.
+set(ENV{SOURCE_DATE_EPOCH} "${CPACK_MOGELPARTIE_ZEITSTEMPEL}")
+
+# The Debian packages would otherwise all begin their descriptions with the game's summary;
+# this value is the one cpack knows to leave out.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_DEFAULT_PACKAGE_DESCRIPTION_SUMMARY}")
+endif()

@@ -1,8 +1,0 @@
-# Run by cpack on what it is about to pack, after stripping: drops the .comment section, the
-# compilers' version notes, from every program.
-file(GLOB_RECURSE programme LIST_DIRECTORIES false
-  "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/mogelPartie" "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/mogelPartie.exe")
-foreach(programm IN LISTS programme)
-  execute_process(COMMAND ${CPACK_MOGELPARTIE_OBJCOPY} --remove-section=.comment ${programm}
-    COMMAND_ERROR_IS_FATAL ANY)
-endforeach()

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <memory>
+#include <string>
+
+#include "EinUndAusgabe.hpp"
+#include "Konsole.hpp"
+#include "Skriptsystem.hpp"
+
+namespace {
+
+class Formatiert : public testing::Test {
+ protected:
+  Skriptsystem system;
+  std::unique_ptr<einUndAusgabe::Konsole> konsole =
+      std::make_unique<einUndAusgabe::Konsole>(system);
+  einUndAusgabe::EinUndAusgabe io{*konsole};
+};
+
+TEST_F(Formatiert, SchreibtWiePrintfInEinemSchreiben) {
+  io.FormatiertAusgeben("%d. Versuch: Zahl raten: ", 7);
+  EXPECT_EQ(system.ausgabe, "7. Versuch: Zahl raten: ");
+  io.FormatiertAusgeben("%s|%5.2f|%c%%\n", "x", 3.14159, 'z');
+  EXPECT_EQ(system.ausgabe, "7. Versuch: Zahl raten: x| 3.14|z%\n");
+  EXPECT_EQ(system.schreibaufrufe, 2);
+}
+
+TEST_F(Formatiert, LangerTextGehtGanzUndInEinemSchreibenHinaus) {
+  for (const std::size_t laenge :
+       {std::size_t{511}, std::size_t{512}, std::size_t{513}, std::size_t{100000}}) {
+    system.ausgabe.clear();
+    const std::string lang(laenge, 'x');
+    io.FormatiertAusgeben("<%s>", lang.c_str());
+    EXPECT_EQ(system.ausgabe, "<" + lang + ">");
+  }
+  EXPECT_EQ(system.schreibaufrufe, 4);
+}
+
+TEST_F(Formatiert, LeererTextUndAbgelehntesFormatSchreibenNichts) {
+  io.FormatiertAusgeben("%s", "");
+  // A wide character that the C locale cannot write: the C library refuses the whole text.
+  io.FormatiertAusgeben("vorher %ls nachher", L"\u00e4");
+  EXPECT_EQ(system.schreibaufrufe, 0);
+}
+
+}  // namespace
