@@ -38,6 +38,12 @@ else()
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
 endif()
 
+if(MOGELPARTIE_ARCHITEKTUR)
+  # Built for another machine: its packages say so, in Debian's name for it.
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ARCHITEKTUR})
+  set(CPACK_SYSTEM_NAME Linux-${MOGELPARTIE_ARCHITEKTUR})
+endif()
+
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE mogelpartie)

@@ -1,11 +1,15 @@
-# Builds for 64-bit Windows with Debian's MinGW-w64 (the POSIX threads flavour), and runs
-# what it builds under wine.
+# Builds for Windows with Debian's MinGW-w64 (the POSIX threads flavour) for MOGELPARTIE_TRIPLET,
+# x86_64-w64-mingw32 or i686-w64-mingw32, and runs what it builds under wine.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MOGELPARTIE_TRIPLET)
+if(NOT MOGELPARTIE_TRIPLET)
+  set(MOGELPARTIE_TRIPLET x86_64-w64-mingw32)
+endif()
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${MOGELPARTIE_TRIPLET})
+set(CMAKE_C_COMPILER ${MOGELPARTIE_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MOGELPARTIE_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${MOGELPARTIE_TRIPLET}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${MOGELPARTIE_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -15,9 +15,8 @@ using einUndAusgabe::EinUndAusgabe;
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 
-// In a process of its own, where nothing has seeded the generator yet.
+// Death tests run before all others, so the child process starts with the generator unseeded.
 TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));

@@ -1,0 +1,32 @@
+# Builds for another Linux machine with Debian's cross compiler for MOGELPARTIE_TRIPLET (such as
+# aarch64-linux-gnu), links every program statically, and runs what it builds under qemu's
+# user-mode emulator.
+set(CMAKE_SYSTEM_NAME Linux)
+# The compiler checks run in projects of their own, which must see the triplet too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MOGELPARTIE_TRIPLET)
+if(NOT MOGELPARTIE_TRIPLET)
+  message(FATAL_ERROR "MOGELPARTIE_TRIPLET names the target, such as aarch64-linux-gnu")
+endif()
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${MOGELPARTIE_TRIPLET})
+set(CMAKE_C_COMPILER ${MOGELPARTIE_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${MOGELPARTIE_TRIPLET}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${MOGELPARTIE_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Static like the game, so that the tests too run without the target's libraries at hand.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Debian's name for the machine, which its packages carry, and qemu's.
+execute_process(COMMAND dpkg-architecture -t${MOGELPARTIE_TRIPLET} -qDEB_HOST_ARCH
+  OUTPUT_VARIABLE MOGELPARTIE_ARCHITEKTUR OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+  COMMAND_ERROR_IS_FATAL ANY)
+set(qemu ${CMAKE_SYSTEM_PROCESSOR})
+if(qemu MATCHES "^i.86$")
+  set(qemu i386)
+elseif(qemu STREQUAL "powerpc64le")
+  set(qemu ppc64le)
+endif()
+find_program(QEMU qemu-${qemu}-static REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU})
