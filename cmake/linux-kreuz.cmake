@@ -18,10 +18,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static like the game, so that the tests too run without the target's libraries at hand.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Debian's name for the machine, which its packages carry, and qemu's.
+# Debian's name for the machine, which its packages carry, and its multiarch folder name, where
+# they put its libraries (GNUInstallDirs derives that only for the machine it runs on); then
+# qemu's name.
 execute_process(COMMAND dpkg-architecture -t${MOGELPARTIE_TRIPLET} -qDEB_HOST_ARCH
   OUTPUT_VARIABLE MOGELPARTIE_ARCHITEKTUR OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND dpkg-architecture -t${MOGELPARTIE_TRIPLET} -qDEB_HOST_MULTIARCH
+  OUTPUT_VARIABLE CMAKE_LIBRARY_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+  COMMAND_ERROR_IS_FATAL ANY)
+set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries")
 set(qemu ${CMAKE_SYSTEM_PROCESSOR})
 if(qemu MATCHES "^i.86$")
   set(qemu i386)
