@@ -4,7 +4,6 @@ set(CPACK_PACKAGE_NAME mogelpartie)
 set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-guessing game in German against a computer that cheats")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 # Every package is made with the build's one time stamp, so that it comes out the same each time.
