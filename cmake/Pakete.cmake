@@ -13,6 +13,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketEinstellungen.cmake
 set(CPACK_MOGELPARTIE_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketSaeubern.cmake)
 
+set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
+set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
+
 if(WIN32)
   set(CPACK_COMPONENTS_ALL spiel)
 else()
@@ -28,10 +31,11 @@ else()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)
   execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-  set(pakete mogelpartie libeinundausgabe-dev)
-  foreach(paket komponente IN ZIP_LISTS pakete CPACK_COMPONENTS_ALL)
+  foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
+    string(TOUPPER ${komponente} name)
     install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${paket} COMPONENT ${komponente})
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${name}_PACKAGE_NAME}
+      COMPONENT ${komponente})
   endforeach()
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
@@ -50,7 +54,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The program is linked statically and needs nothing else; the helper is a static library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 
-set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_SPIEL_PACKAGE_SECTION games)
 # Each description's first line is its package's synopsis.
 set(CPACK_DEBIAN_SPIEL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
@@ -61,7 +64,6 @@ narrowing the range down to one number and naming it, which takes seven
 attempts with best play. All texts are in German; the game reads its standard
 input line by line, so it can be played in a terminal or through pipes.")
 
-set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_BIBLIOTHEK_DESCRIPTION "${einUndAusgabeBeschreibung}
 A static C++20 library for small console programs, such as those written when
