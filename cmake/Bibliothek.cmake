@@ -20,3 +20,34 @@ set(pcOrdner ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH zurueckZurWurzel /wurzel/${pcOrdner} /wurzel)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/einUndAusgabe.pc.in einUndAusgabe.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/einUndAusgabe.pc DESTINATION ${pcOrdner} COMPONENT bibliothek)
+
+# The manual pages in section 3, one a row: the page, then the names that lead to it. Those
+# are links, which man follows and Debian prefers; Windows has no man to read them.
+set(handbuchSeiten
+  einUndAusgabe
+  New
+  "Ausgeben FormatiertAusgeben"
+  LeseString
+  "LeseInteger ZahlAusText"
+  "LeseBoolean WahrheitAusText"
+  "LeseFloat LeseDouble FloatAusText DoubleAusText"
+  "Zufall ZufallStarten"
+  Schliessen
+  EingabeBeendet)
+if(NOT WIN32)
+  set(handbuchOrdner ${PROJECT_BINARY_DIR}/handbuch)
+  foreach(zeile IN LISTS handbuchSeiten)
+    string(REPLACE " " ";" namen "${zeile}")
+    list(POP_FRONT namen seite)
+    # Kept compressed, without a name or time in the header, as the game's page is.
+    configure_file(${PROJECT_SOURCE_DIR}/einUndAusgabe/handbuch/${seite}.3.in ${handbuchOrdner}/${seite}.3 @ONLY)
+    execute_process(COMMAND gzip -9 -n -c ${handbuchOrdner}/${seite}.3
+      OUTPUT_FILE ${handbuchOrdner}/${seite}.3.gz COMMAND_ERROR_IS_FATAL ANY)
+    set(dateien ${handbuchOrdner}/${seite}.3.gz)
+    foreach(name IN LISTS namen)
+      file(CREATE_LINK ${seite}.3.gz ${handbuchOrdner}/${name}.3.gz SYMBOLIC)
+      list(APPEND dateien ${handbuchOrdner}/${name}.3.gz)
+    endforeach()
+    install(FILES ${dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT bibliothek)
+  endforeach()
+endif()

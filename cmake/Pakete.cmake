@@ -37,6 +37,10 @@ else()
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${name}_PACKAGE_NAME}
       COMPONENT ${komponente})
   endforeach()
+  # What a programmer starts from: a small program that uses every operation of the helper.
+  install(FILES ${PROJECT_SOURCE_DIR}/tests/verbraucher/verbraucher.cpp
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME}/examples
+    COMPONENT bibliothek)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
 endif()

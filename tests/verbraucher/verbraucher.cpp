@@ -7,6 +7,10 @@ int main() {
   einUndAusgabe::EinUndAusgabe io = einUndAusgabe::EinUndAusgabe::New();
   io.Ausgeben("Wie heisst du? ");
   const std::string name = io.LeseString();
+  if (io.EingabeBeendet()) {  // no line at all, not even an empty one
+    io.Ausgeben("\n");
+    return 1;
+  }
   io.Ausgeben("Wie alt bist du? ");
   const std::int64_t alter = io.LeseInteger();
   io.Ausgeben("Magst du Raetsel? ");
