@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+
 #include "Spielregel.hpp"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
+
 #include "Skriptsystem.hpp"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
+
 #include "Skriptsystem.hpp"
 
 namespace {

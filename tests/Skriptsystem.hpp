@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Konsole.hpp"
+#include <einUndAusgabe/Konsole.hpp>
 
 // Streams whose every read and write does what the test scripted, and that record what
 // the code above them asked for.

@@ -1,7 +1,8 @@
 // A small console program built on the helper alone, with every one of its operations.
 #include <cstdint>
-#include <einUndAusgabe/EinUndAusgabe.hpp>
 #include <string>
+
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 int main() {
   einUndAusgabe::EinUndAusgabe io = einUndAusgabe::EinUndAusgabe::New();
