@@ -11,13 +11,7 @@
 
 namespace {
 
-class Formatiert : public testing::Test {
- protected:
-  Skriptsystem system;
-  std::unique_ptr<einUndAusgabe::Konsole> konsole =
-      std::make_unique<einUndAusgabe::Konsole>(system);
-  einUndAusgabe::EinUndAusgabe io{*konsole};
-};
+class Formatiert : public testing::Test, protected Skripthelfer {};
 
 TEST_F(Formatiert, SchreibtWiePrintfInEinemSchreiben) {
   io.FormatiertAusgeben("%d. Versuch: Zahl raten: ", 7);
