@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
 
 namespace {
 

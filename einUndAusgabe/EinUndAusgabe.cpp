@@ -1,4 +1,4 @@
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 namespace einUndAusgabe {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 namespace einUndAusgabe {
 

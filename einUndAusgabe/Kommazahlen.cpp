@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 namespace einUndAusgabe {
 namespace {

@@ -1,8 +1,8 @@
-#include "Konsole.hpp"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <einUndAusgabe/Konsole.hpp>
 
 namespace einUndAusgabe {
 

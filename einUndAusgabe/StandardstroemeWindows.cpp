@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "Konsole.hpp"
+#include <einUndAusgabe/Konsole.hpp>
 
 namespace einUndAusgabe {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <utility>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 #if defined(_WIN32)
 #include <stdlib.h>  // rand_s, which asks the system's own generator (RtlGenRandom)

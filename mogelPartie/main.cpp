@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+
 #include "Spielregel.hpp"
 
 namespace {
 
 using einUndAusgabe::EinUndAusgabe;
 
-// The prompt "%d. Versuch: Zahl raten: " for attempt 1, 2, 3 and so on. The attempt number,
-// anzahl, lives only as the digits in front of the fixed text and counts on in place, most
-// often by changing one digit; the whole prompt goes out in one write.
+// The prompt "%d. Versuch: Zahl raten: " for attempt 1, 2, 3 and so on. The attempt number
+// lives only as the digits in front of the fixed text and counts on in place, most often by
+// changing one digit; the whole prompt goes out in one write.
 class Aufforderung {
  public:
   Aufforderung() noexcept { rest.copy(platz.data() + ziffernende, rest.size()); }

@@ -4,19 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
+
 #include "Skriptsystem.hpp"
 
 namespace {
 
-class Formatiert : public testing::Test {
- protected:
-  Skriptsystem system;
-  std::unique_ptr<einUndAusgabe::Konsole> konsole =
-      std::make_unique<einUndAusgabe::Konsole>(system);
-  einUndAusgabe::EinUndAusgabe io{*konsole};
-};
+class Formatiert : public testing::Test, protected Skripthelfer {};
 
 TEST_F(Formatiert, SchreibtWiePrintfInEinemSchreiben) {
   io.FormatiertAusgeben("%d. Versuch: Zahl raten: ", 7);

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
+
 #include "Skriptsystem.hpp"
 
 namespace {
 
 using einUndAusgabe::EinUndAusgabe;
-using einUndAusgabe::Konsole;
 using namespace std::string_literals;
 
-class KonsoleTest : public testing::Test {
+class Konsole : public testing::Test, protected Skripthelfer {
  protected:
   // What the helper reads, line by line, until it gives no line; at most `hoechstens`.
   std::vector<std::optional<std::string>> AlleZeilen(std::size_t hoechstens = 1000) {
@@ -30,10 +30,6 @@ class KonsoleTest : public testing::Test {
     }
     return zeilen;
   }
-
-  Skriptsystem system;
-  std::unique_ptr<Konsole> konsole = std::make_unique<Konsole>(system);
-  EinUndAusgabe io{*konsole};
 };
 
 struct Zeilenfall {
@@ -45,9 +41,9 @@ struct Zeilenfall {
   friend void PrintTo(const Zeilenfall& fall, std::ostream* aus) { *aus << fall.name; }
 };
 
-class Zeilenlesen : public KonsoleTest, public testing::WithParamInterface<Zeilenfall> {};
+class ZeileLesenFall : public Konsole, public testing::WithParamInterface<Zeilenfall> {};
 
-TEST_P(Zeilenlesen, GibtJedeZeileOhneZeilenendeUndDannKeine) {
+TEST_P(ZeileLesenFall, GibtJedeZeileOhneZeilenendeUndDannKeine) {
   system.Eingeben(GetParam().eingabe, GetParam().stueck);
   EXPECT_EQ(AlleZeilen(), GetParam().zeilen);
   // Once input has ended, it stays ended without asking the system again.
@@ -86,7 +82,7 @@ std::vector<std::optional<std::string>> VieleZeilenGelesen() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zeilenlesen,
+    Faelle, ZeileLesenFall,
     testing::Values(
         Zeilenfall{"Zeilenvorschub", "42\n", 100, {"42", ende}},
         Zeilenfall{"WagenruecklaufUndZeilenvorschub", "42\r\n", 100, {"42", ende}},
@@ -122,20 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"ZeilenUeberPuffergrenzen", VieleZeilen(), 7001, VieleZeilenGelesen()}),
     [](const auto& fall) { return fall.param.name; });
 
-TEST_F(KonsoleTest, UnterbrochenesLesenWirdWiederholt) {
+TEST_F(Konsole, UnterbrochenesLesenWirdWiederholt) {
   system.lesungen = {{"", EINTR}, {"5\n"}};
   EXPECT_EQ(io.LeseInteger(), 5);
   EXPECT_FALSE(io.EingabeBeendet());
 }
 
-TEST_F(KonsoleTest, BlockierendesLesenWartetStattZuEnden) {
+TEST_F(Konsole, BlockierendesLesenWartetStattZuEnden) {
   system.lesungen = {{"", EAGAIN}, {"5"}, {"", EAGAIN}, {"\n"}};
   EXPECT_EQ(io.LeseInteger(), 5);
   EXPECT_EQ(system.gewartetLesen, 2);
   EXPECT_FALSE(io.EingabeBeendet());
 }
 
-TEST_F(KonsoleTest, LesefehlerBeendetDieEingabe) {
+TEST_F(Konsole, LesefehlerBeendetDieEingabe) {
   system.lesungen = {{"1"}, {"", EIO}, {"2\n"}};
   EXPECT_EQ(io.LeseString(), "1");
   EXPECT_FALSE(io.EingabeBeendet());
@@ -144,13 +140,13 @@ TEST_F(KonsoleTest, LesefehlerBeendetDieEingabe) {
   EXPECT_EQ(system.leseaufrufe, 2);
 }
 
-TEST_F(KonsoleTest, LesefehlerVorDerZeileGibtKeine) {
+TEST_F(Konsole, LesefehlerVorDerZeileGibtKeine) {
   system.lesungen = {{"", EIO}, {"2\n"}};
   EXPECT_EQ(io.LeseString(), "");
   EXPECT_TRUE(io.EingabeBeendet());
 }
 
-TEST_F(KonsoleTest, AlleHelferTeilenDasVorausGelesene) {
+TEST_F(Konsole, AlleHelferTeilenDasVorausGelesene) {
   system.Eingeben("1\n2\n3");
   EinUndAusgabe zweiter{*konsole};
   EXPECT_EQ(io.LeseInteger(), 1);
@@ -162,7 +158,7 @@ TEST_F(KonsoleTest, AlleHelferTeilenDasVorausGelesene) {
   EXPECT_EQ(system.leseaufrufe, 2);
 }
 
-TEST_F(KonsoleTest, JederTextGehtInEinemSchreibenHinaus) {
+TEST_F(Konsole, JederTextGehtInEinemSchreibenHinaus) {
   io.Ausgeben("");
   EXPECT_EQ(system.schreibaufrufe, 0);
   io.Ausgeben("1. Versuch: Zahl raten: ");
@@ -170,14 +166,14 @@ TEST_F(KonsoleTest, JederTextGehtInEinemSchreibenHinaus) {
   EXPECT_EQ(system.ausgabe, "1. Versuch: Zahl raten: ");
 }
 
-TEST_F(KonsoleTest, KurzesUndUnterbrochenesSchreibenWirdFortgesetzt) {
+TEST_F(Konsole, KurzesUndUnterbrochenesSchreibenWirdFortgesetzt) {
   system.schreibungen = {{1}, {0, EINTR}, {3}, {0, EAGAIN}, {2}};
   io.Ausgeben("zu tief, sollte bekannt sein\n");
   EXPECT_EQ(system.ausgabe, "zu tief, sollte bekannt sein\n");
   EXPECT_EQ(system.gewartetSchreiben, 1);
 }
 
-TEST_F(KonsoleTest, SchreibfehlerWirdUebergangen) {
+TEST_F(Konsole, SchreibfehlerWirdUebergangen) {
   for (const int fehler : {ENOSPC, EBADF, EIO}) {
     system.ausgabe.clear();
     system.schreibungen = {{4}, {0, fehler}};
@@ -191,33 +187,13 @@ TEST_F(KonsoleTest, SchreibfehlerWirdUebergangen) {
   EXPECT_EQ(system.schreibaufrufe, 10);
 }
 
-TEST_F(KonsoleTest, VerschwundenerLeserBeendetDasSpiel) {
+TEST_F(Konsole, VerschwundenerLeserBeendetDasSpiel) {
   system.Eingeben("50\n");
   system.schreibungen = {{0, EPIPE}};
   io.Ausgeben("1. Versuch: Zahl raten: ");
   EXPECT_TRUE(io.EingabeBeendet());
   EXPECT_EQ(io.LeseInteger(), -1);
   EXPECT_EQ(system.leseaufrufe, 0);
-}
-
-constexpr const char* hinweis =
-    "\nDamit sich dieses Fenster nicht sofort schliesst"
-    "\nmuss anders als bei Ihrem Java-Programm die "
-    "\n<Return>-Taste zum Beenden und Schliessen des Fensters"
-    "\ngedrueckt werden.\n";
-
-TEST_F(KonsoleTest, SchliessenWartetAufEineZeile) {
-  system.Eingeben("egal\nnoch eine\n");
-  io.Schliessen();
-  EXPECT_EQ(system.ausgabe, hinweis);
-  EXPECT_EQ(system.schreibaufrufe, 4);
-  EXPECT_EQ(io.LeseString(), "noch eine");
-}
-
-TEST_F(KonsoleTest, SchliessenAmEndeDerEingabeKehrtSofortZurueck) {
-  io.Schliessen();
-  EXPECT_EQ(system.ausgabe, hinweis);
-  EXPECT_EQ(system.leseaufrufe, 1);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
 
 // Streams whose every read and write does what the test scripted, and that record what
 // the code above them asked for.
@@ -79,4 +81,13 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
   void Warten(einUndAusgabe::Richtung richtung) noexcept override {
     ++(richtung == einUndAusgabe::Richtung::lesen ? gewartetLesen : gewartetSchreiben);
   }
+};
+
+// The helper over scripted streams, as the tests of what lies above the seam use it; the
+// console, with its large buffer, on the heap.
+struct Skripthelfer {
+  Skriptsystem system;
+  std::unique_ptr<einUndAusgabe::Konsole> konsole =
+      std::make_unique<einUndAusgabe::Konsole>(system);
+  einUndAusgabe::EinUndAusgabe io{*konsole};
 };

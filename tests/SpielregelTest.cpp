@@ -29,9 +29,9 @@ struct Partie {
   friend void PrintTo(const Partie& partie, std::ostream* aus) { *aus << partie.name; }
 };
 
-class SpielregelPartie : public testing::TestWithParam<Partie> {};
+class SpielregelFall : public testing::TestWithParam<Partie> {};
 
-TEST_P(SpielregelPartie, AntwortetUndVerschiebtDieGrenzen) {
+TEST_P(SpielregelFall, AntwortetUndVerschiebtDieGrenzen) {
   const Partie& partie = GetParam();
   ASSERT_EQ(partie.tipps.size(), partie.antworten.size());
   Tippgrenzen grenzen = partie.vorher;
@@ -50,7 +50,7 @@ constexpr auto tiefBekannt = Antwort::zuTiefBekannt;
 constexpr auto hochBekannt = Antwort::zuHochBekannt;
 
 INSTANTIATE_TEST_SUITE_P(
-    Partien, SpielregelPartie,
+    Partien, SpielregelFall,
     testing::Values(
         Partie{"EinsIstBekannt", start, {1}, {tiefBekannt}, start},
         Partie{"HundertIstBekannt", start, {100}, {hochBekannt}, start},

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "EinUndAusgabe.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
 
 namespace {
 

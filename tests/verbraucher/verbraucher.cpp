@@ -1,8 +1,9 @@
 // A small console program built on the helper alone, with every one of its operations.
 #include <cstdint>
 #include <cstdlib>
-#include <einUndAusgabe/EinUndAusgabe.hpp>
 #include <string>
+
+#include <einUndAusgabe/EinUndAusgabe.hpp>
 
 int main(int argc, char** argv) {
   einUndAusgabe::EinUndAusgabe io = einUndAusgabe::EinUndAusgabe::New();

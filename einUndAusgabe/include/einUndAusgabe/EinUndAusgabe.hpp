@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Konsole.hpp"
+#include <einUndAusgabe/Konsole.hpp>
 
 // The compiler checks every call of FormatiertAusgeben against its format, as it does printf;
 // MinGW-w64's C++ formats by the C standard, not by the Windows C library's rules.
