@@ -27,13 +27,28 @@ else()
   string(REPLACE "\n\n" "\n.\n" lizenztext "${lizenztext}")
   string(REPLACE "\n" "\n " lizenztext " ${lizenztext}")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in debian/copyright @ONLY)
+  # The game's copyright also names the licences of the libraries its static program holds.
+  include(${CMAKE_CURRENT_LIST_DIR}/Eingebaut.cmake)
+  set(copyrightSpiel debian/copyright)
+  if(MOGELPARTIE_EINGEBAUT)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/copyright-eingebaut.in eingebautLizenzen)
+    string(CONFIGURE "${eingebautLizenzen}" eingebautLizenzen @ONLY)
+    string(STRIP "${eingebautLizenzen}" eingebautLizenzen)
+    set(eingebautLizenzen "\n\n${eingebautLizenzen}")
+    set(copyrightSpiel debian/spiel/copyright)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${copyrightSpiel} @ONLY)
+  endif()
   string(TIMESTAMP changelogDatum "%a, %d %b %Y %H:%M:%S +0000" UTC)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)
   execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
   foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
     string(TOUPPER ${komponente} name)
-    install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+    set(copyright debian/copyright)
+    if(komponente STREQUAL spiel)
+      set(copyright ${copyrightSpiel})
+    endif()
+    install(FILES ${PROJECT_BINARY_DIR}/${copyright} ${PROJECT_BINARY_DIR}/debian/changelog.gz
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${name}_PACKAGE_NAME}
       COMPONENT ${komponente})
   endforeach()
@@ -68,7 +83,13 @@ narrowing the range down to one number and naming it, which takes seven
 attempts with best play. All texts are in German; the game reads its standard
 input line by line, so it can be played in a terminal or through pipes.")
 
-set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_SECTION libdevel)
+# CPack writes neither Multi-Arch nor Built-Using: each goes on a line of its own after a field
+# it does write. The helper's package holds its library in the multiarch folder and otherwise
+# only files that are the same on every machine, so that its packages install side by side.
+set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
+if(MOGELPARTIE_EINGEBAUT)
+  set(CPACK_DEBIAN_SPIEL_PACKAGE_SOURCE "${CPACK_DEBIAN_PACKAGE_SOURCE}\nBuilt-Using: ${MOGELPARTIE_EINGEBAUT}")
+endif()
 set(CPACK_DEBIAN_BIBLIOTHEK_DESCRIPTION "${einUndAusgabeBeschreibung}
 A static C++20 library for small console programs, such as those written when
 learning to program: it writes texts to standard output unchanged, reads lines

@@ -35,7 +35,8 @@ std::uint64_t Entropie() noexcept {
   static_cast<void>(rand_s(&haelfte[1]));
   wert = std::uint64_t{haelfte[1]} << 32 | haelfte[0];
 #else
-  static_cast<void>(::getentropy(&wert, sizeof wert));
+  // Taken, not checked: a fortified C library will not let the result be dropped.
+  [[maybe_unused]] const int ergebnis = ::getentropy(&wert, sizeof wert);
 #endif
   return wert;
 }
