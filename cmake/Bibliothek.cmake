@@ -22,7 +22,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/einUndAusgabe.pc.in einUndAusgabe.pc @O
 install(FILES ${PROJECT_BINARY_DIR}/einUndAusgabe.pc DESTINATION ${pcOrdner} COMPONENT bibliothek)
 
 # The manual pages in section 3, one a row: the page, then the names that lead to it. Those
-# are links, which man follows and Debian prefers; Windows has no man to read them.
+# are links, which man follows and Debian prefers. Windows has no man: there each page is HTML,
+# in the helper's documentation folder.
 set(handbuchSeiten
   einUndAusgabe
   New
@@ -34,20 +35,31 @@ set(handbuchSeiten
   "Zufall ZufallStarten"
   Schliessen
   EingabeBeendet)
-if(NOT WIN32)
-  set(handbuchOrdner ${PROJECT_BINARY_DIR}/handbuch)
-  foreach(zeile IN LISTS handbuchSeiten)
-    string(REPLACE " " ";" namen "${zeile}")
-    list(POP_FRONT namen seite)
-    # Kept compressed, without a name or time in the header, as the game's page is.
-    configure_file(${PROJECT_SOURCE_DIR}/einUndAusgabe/handbuch/${seite}.3.in ${handbuchOrdner}/${seite}.3 @ONLY)
-    execute_process(COMMAND gzip -9 -n -c ${handbuchOrdner}/${seite}.3
-      OUTPUT_FILE ${handbuchOrdner}/${seite}.3.gz COMMAND_ERROR_IS_FATAL ANY)
-    set(dateien ${handbuchOrdner}/${seite}.3.gz)
-    foreach(name IN LISTS namen)
-      file(CREATE_LINK ${seite}.3.gz ${handbuchOrdner}/${name}.3.gz SYMBOLIC)
-      list(APPEND dateien ${handbuchOrdner}/${name}.3.gz)
-    endforeach()
-    install(FILES ${dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT bibliothek)
+set(handbuchOrdner ${PROJECT_BINARY_DIR}/handbuch)
+set(htmlSeiten)
+foreach(zeile IN LISTS handbuchSeiten)
+  string(REPLACE " " ";" namen "${zeile}")
+  list(POP_FRONT namen seite)
+  configure_file(${PROJECT_SOURCE_DIR}/einUndAusgabe/handbuch/${seite}.3.in ${handbuchOrdner}/${seite}.3 @ONLY)
+  if(WIN32)
+    find_program(MANDOC mandoc REQUIRED)
+    add_custom_command(OUTPUT ${handbuchOrdner}/${seite}.3.html
+      COMMAND ${MANDOC} -T html -W warning,stop ${handbuchOrdner}/${seite}.3 > ${handbuchOrdner}/${seite}.3.html
+      DEPENDS ${handbuchOrdner}/${seite}.3 VERBATIM)
+    list(APPEND htmlSeiten ${handbuchOrdner}/${seite}.3.html)
+    continue()
+  endif()
+  # Kept compressed, without a name or time in the header, as the game's page is.
+  execute_process(COMMAND gzip -9 -n -c ${handbuchOrdner}/${seite}.3
+    OUTPUT_FILE ${handbuchOrdner}/${seite}.3.gz COMMAND_ERROR_IS_FATAL ANY)
+  set(dateien ${handbuchOrdner}/${seite}.3.gz)
+  foreach(name IN LISTS namen)
+    file(CREATE_LINK ${seite}.3.gz ${handbuchOrdner}/${name}.3.gz SYMBOLIC)
+    list(APPEND dateien ${handbuchOrdner}/${name}.3.gz)
   endforeach()
+  install(FILES ${dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT bibliothek)
+endforeach()
+if(htmlSeiten)
+  add_custom_target(handbuchHtml ALL DEPENDS ${htmlSeiten})
+  install(FILES ${htmlSeiten} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe COMPONENT bibliothek)
 endif()

@@ -1,5 +1,6 @@
 # The packages: from Linux a Debian package for the game and one for the console helper, and a
-# tarball of both; from the Windows build a zip of the game.
+# tarball of both; from the Windows build a zip and an installer of the game and a zip of the
+# helper (cmake/windows/).
 set(CPACK_PACKAGE_NAME mogelpartie)
 set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
@@ -17,7 +18,7 @@ set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
 
 if(WIN32)
-  set(CPACK_COMPONENTS_ALL spiel)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Pakete.cmake)
 else()
   set(CPACK_COMPONENTS_ALL spiel bibliothek)
   # What Debian asks of every package: the licence in its machine-readable form and a changelog
