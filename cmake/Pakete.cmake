@@ -81,4 +81,5 @@ No exception and no message crosses its interface. With a CMake package and a
 pkg-config file.")
 
 include(${CMAKE_CURRENT_LIST_DIR}/rpm/RpmPakete.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/arch/ArchPaket.cmake)
 include(CPack)
