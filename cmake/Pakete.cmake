@@ -17,8 +17,14 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketSaeubern.cmake)
 set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
 
+set(MOGELPARTIE_PAKETSTIL debian CACHE STRING
+  "Whose rules the installed files follow: debian (copyright, changelog, lintian overrides), rpm (the licence where %license puts it) or arch (none of them: the PKGBUILD installs the licence)")
+set_property(CACHE MOGELPARTIE_PAKETSTIL PROPERTY STRINGS debian rpm arch)
+
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows/Pakete.cmake)
+elseif(NOT MOGELPARTIE_PAKETSTIL STREQUAL "debian")
+  set(CPACK_COMPONENTS_ALL spiel bibliothek)
 else()
   set(CPACK_COMPONENTS_ALL spiel bibliothek)
   # What Debian asks of every package: the licence in its machine-readable form and a changelog
@@ -100,4 +106,6 @@ ends a program with a notice that keeps its console window open until Return.
 No exception and no message crosses its interface. With a CMake package and a
 pkg-config file.")
 
+include(${CMAKE_CURRENT_LIST_DIR}/rpm/RpmPakete.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/arch/ArchPaket.cmake)
 include(CPack)

@@ -1,0 +1,83 @@
+# The RPMs for Fedora and openSUSE, one per component and named as their packagers name them: the
+# game as mogelpartie, the helper, which has no "lib" in its name, as einundausgabe-devel.
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
+set(CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME einundausgabe-devel)
+if(MOGELPARTIE_ARCHITEKTUR)
+  # Built for another machine: RPM's name for it, from Debian's. Armel and MIPS have no RPM
+  # distribution.
+  set(rpmArchitektur_arm64 aarch64)
+  set(rpmArchitektur_armhf armv7hl)
+  set(rpmArchitektur_i386 i686)
+  set(rpmArchitektur_ppc64el ppc64le)
+  set(rpmArchitektur_s390x s390x)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpmArchitektur_${MOGELPARTIE_ARCHITEKTUR}})
+  if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND NOT CPACK_RPM_PACKAGE_ARCHITECTURE)
+    message(FATAL_ERROR "No RPM distribution for ${MOGELPARTIE_ARCHITEKTUR}")
+  endif()
+endif()
+# Fedora reads no group any more; openSUSE still sorts by these.
+set(CPACK_RPM_SPIEL_PACKAGE_GROUP "Amusements/Games/Logic")
+set(CPACK_RPM_BIBLIOTHEK_PACKAGE_GROUP "Development/Libraries/C and C++")
+# Installed where the distribution's own packages are, not moved elsewhere at install time.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+
+# The Debian descriptions are the one source: RPM wants the synopsis capitalised and apart.
+foreach(komponente IN ITEMS SPIEL BIBLIOTHEK)
+  string(FIND "${CPACK_DEBIAN_${komponente}_DESCRIPTION}" "\n" zeilenende)
+  string(SUBSTRING "${CPACK_DEBIAN_${komponente}_DESCRIPTION}" 0 ${zeilenende} zusammenfassung)
+  math(EXPR zeilenende "${zeilenende} + 1")
+  string(SUBSTRING "${CPACK_DEBIAN_${komponente}_DESCRIPTION}" ${zeilenende} -1
+    CPACK_RPM_${komponente}_PACKAGE_DESCRIPTION)
+  string(SUBSTRING "${zusammenfassung}" 0 1 anfang)
+  string(SUBSTRING "${zusammenfassung}" 1 -1 rest)
+  string(TOUPPER "${anfang}" anfang)
+  set(CPACK_RPM_${komponente}_PACKAGE_SUMMARY "${anfang}${rest}")
+endforeach()
+# What Fedora's guidelines ask of a package with only a static library, and what its CMake
+# macros would add (Debian's rpm adds only the pkg-config name).
+set(CPACK_RPM_BIBLIOTHEK_PACKAGE_PROVIDES
+  "einundausgabe-static = ${PROJECT_VERSION}, cmake(einUndAusgabe) = ${PROJECT_VERSION}")
+
+# The folders the system's own packages (filesystem, hicolor-icon-theme, cmake, pkgconf) own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+  ${CMAKE_INSTALL_FULL_MANDIR} ${CMAKE_INSTALL_FULL_MANDIR}/man3 ${CMAKE_INSTALL_FULL_MANDIR}/man6
+  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/applications ${CMAKE_INSTALL_FULL_DATAROOTDIR}/metainfo
+  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/licenses ${CMAKE_INSTALL_FULL_DATAROOTDIR}/icons
+  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/icons/hicolor
+  ${CMAKE_INSTALL_FULL_LIBDIR}/cmake ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig)
+foreach(groesse IN ITEMS 16x16 32x32 48x48 128x128 256x256 scalable)
+  list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    ${CMAKE_INSTALL_FULL_DATAROOTDIR}/icons/hicolor/${groesse}
+    ${CMAKE_INSTALL_FULL_DATAROOTDIR}/icons/hicolor/${groesse}/apps)
+endforeach()
+
+# Stamped with the build's time and no host name, so that two builds give the same bytes: every
+# file before rpmbuild runs, and what its own scripts then touch.
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RpmZeiten.cmake)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
+%define packager ${CPACK_PACKAGE_CONTACT}")
+string(TIMESTAMP rpmDatum "%a %b %d %Y" UTC)
+file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
+  "* ${rpmDatum} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
+
+if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
+  foreach(komponente IN ITEMS spiel bibliothek)
+    string(TOUPPER ${komponente} name)
+    set(lizenzOrdner ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${CPACK_RPM_${name}_PACKAGE_NAME})
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${lizenzOrdner} COMPONENT ${komponente})
+    set(CPACK_RPM_${name}_USER_FILELIST "%license ${CMAKE_INSTALL_PREFIX}/${lizenzOrdner}/LICENSE")
+  endforeach()
+  # The README also documents the helper for programmers.
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME} COMPONENT bibliothek)
+  foreach(name IN ITEMS SPIEL BIBLIOTHEK)
+    list(APPEND CPACK_RPM_${name}_USER_FILELIST
+      "%doc ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/${CPACK_RPM_${name}_PACKAGE_NAME}/README.md")
+  endforeach()
+endif()
