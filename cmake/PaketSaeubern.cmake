@@ -6,3 +6,6 @@ foreach(programm IN LISTS programme)
   execute_process(COMMAND ${CPACK_MOGELPARTIE_OBJCOPY} --remove-section=.comment ${programm}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# The builder's umask must not reach the packages: directories and programs 0755, the rest 0644.
+execute_process(COMMAND chmod -R u=rwX,go=rX "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
