@@ -58,7 +58,7 @@ foreach(paket IN LISTS CPACK_PACKAGE_FILES)
   elseif(paket MATCHES "\\.zip$")
     auspacken("${paket}" "${baum}")
     # Without extra fields, which would carry the owner; times in UTC, which cpack's settings set.
-    file(GLOB_RECURSE dateien RELATIVE "${baum}" "${baum}/*")
+    file(GLOB_RECURSE dateien LIST_DIRECTORIES true RELATIVE "${baum}" "${baum}/*")
     list(SORT dateien)
     list(JOIN dateien "\n" liste)
     file(WRITE "${paket}.liste" "${liste}\n")
