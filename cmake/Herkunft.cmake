@@ -1,17 +1,24 @@
 # The one time stamp of a build, so that two builds of the same commit give the same bytes:
-# SOURCE_DATE_EPOCH where the caller set it, else the time of the last commit, else now (a
-# tree without history still builds, but then not reproducibly).
+# SOURCE_DATE_EPOCH where the caller set it, else the commit time that `git archive` wrote into
+# zeitstempel.txt, else the time of the last commit, else now (a tree with neither still builds,
+# but then not reproducibly).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(MOGELPARTIE_ZEITSTEMPEL "$ENV{SOURCE_DATE_EPOCH}")
 else()
-  find_package(Git QUIET)
-  if(Git_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      OUTPUT_VARIABLE MOGELPARTIE_ZEITSTEMPEL OUTPUT_STRIP_TRAILING_WHITESPACE
-      RESULT_VARIABLE gitFehler ERROR_QUIET)
+  # Read before git: an exported tree may lie inside another project's checkout.
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/zeitstempel.txt MOGELPARTIE_ZEITSTEMPEL LIMIT_COUNT 1)
+  if(NOT MOGELPARTIE_ZEITSTEMPEL MATCHES "^[0-9]+$")
+    unset(MOGELPARTIE_ZEITSTEMPEL)
+    find_package(Git QUIET)
+    if(Git_FOUND)
+      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE MOGELPARTIE_ZEITSTEMPEL OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
+    endif()
   endif()
-  if(NOT Git_FOUND OR gitFehler OR NOT MOGELPARTIE_ZEITSTEMPEL)
+  if(NOT MOGELPARTIE_ZEITSTEMPEL MATCHES "^[0-9]+$")
+    message(WARNING "Neither an exported time stamp nor git history: the build takes the time of now")
     string(TIMESTAMP MOGELPARTIE_ZEITSTEMPEL "%s" UTC)
   endif()
   # string(TIMESTAMP) below reads it from here; only this configure run and its children see it.

@@ -1,7 +1,9 @@
 # Read by cpack before each kind of package.
 
-# Its archives take their times from SOURCE_DATE_EPOCH.
+# Its archives take their times from SOURCE_DATE_EPOCH; a zip stores them in the local time of
+# whoever packs, so it packs in UTC.
 set(ENV{SOURCE_DATE_EPOCH} "${CPACK_MOGELPARTIE_ZEITSTEMPEL}")
+set(ENV{TZ} UTC)
 
 # The Debian packages would otherwise all begin their descriptions with the game's summary;
 # this value is the one cpack knows to leave out.
