@@ -9,6 +9,7 @@
 #include "EinUndAusgabe.hpp"
 #include "Konsole.hpp"
 #include "Skriptsystem.hpp"
+#include "Speichermangel.hpp"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(Lesen, JederLeserNimmtGenauEineZeileNachDenZeilenregeln) {
   EXPECT_EQ(io.LeseFloat(), -1);
   EXPECT_EQ(io.LeseDouble(), -1);
   EXPECT_TRUE(io.EingabeBeendet());
+}
+
+TEST_F(Lesen, OhneSpeicherIstDieZeileLeerUndVerbraucht) {
+  const std::string lang(1000, 'x');  // too long for a string's own room
+  system.Eingeben("erste\n" + lang + "\n" + lang + "\n");
+  EXPECT_EQ(io.LeseString(), "erste");  // all lines are in the buffer now, and no read allocates
+  speicherVoll = true;
+  const std::string ohne = io.LeseString();
+  speicherVoll = false;
+  EXPECT_EQ(ohne, "");
+  EXPECT_EQ(io.LeseString(), lang);
+  static_assert(noexcept(io.LeseString()));
 }
 
 TEST_F(Lesen, DieLaengsteZeileIstEineZahl) {
