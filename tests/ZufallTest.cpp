@@ -20,7 +20,7 @@ bool entropieFehlt = false;
 }  // namespace
 
 // Takes the C library's place, so that a test can take the system's entropy away.
-extern "C" int getentropy(void* ziel, std::size_t laenge) noexcept {
+extern "C" int getentropy(void* ziel, std::size_t laenge) {
   if (entropieFehlt) {
     errno = ENOSYS;
     return -1;
