@@ -9,37 +9,47 @@
 namespace einUndAusgabe {
 namespace {
 
-// One for the whole process, so that no helper loses what another read ahead. Made at the
-// first New, whenever that comes, and never destroyed, so that initialisers and destructors
-// of static objects may use it in any order.
+// The process's standard streams, looked up at each call, so that the console over them
+// needs no initialiser that runs: the platform's file makes the streams themselves.
+class Weiterleitung final : public Betriebssystem {
+ public:
+  Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
+    return Standardstroeme().Lesen(ziel, laenge);
+  }
+  Ergebnis Schreiben(const char* daten, std::size_t laenge) noexcept override {
+    return Standardstroeme().Schreiben(daten, laenge);
+  }
+  void Warten(Richtung richtung) noexcept override { Standardstroeme().Warten(richtung); }
+};
+constinit Weiterleitung weiterleitung;
+
+// One for the whole process, so that no helper loses what another read ahead.
+// Constant-initialised, so that no initialiser of a static object can come before it, and
+// never destroyed, so that destructors of static objects may still use it.
 union Standardkonsole {
-  Standardkonsole() noexcept : konsole{Standardstroeme()} {}
-  // Leaves the console alone, for any destructor that still writes after this one ran.
+  constexpr Standardkonsole() noexcept : konsole{weiterleitung} {}
   ~Standardkonsole() {}  // NOLINT(modernize-use-equals-default): =default would destroy it
   Standardkonsole(const Standardkonsole&) = delete;
   Standardkonsole& operator=(const Standardkonsole&) = delete;
 
   Konsole konsole;
 };
+constinit Standardkonsole standard;
 
-Konsole& Gemeinsam() noexcept {
-  static Standardkonsole standard;
 #if !defined(_WIN32)
-  // A child of fork starts with no thread halfway through a line or a text of its parent's.
-  static const bool gesichert = [] {
-    static_cast<void>(::pthread_atfork([] { Gemeinsam().Sperren(); },
-                                       [] { Gemeinsam().Freigeben(); },
-                                       [] { Gemeinsam().Freigeben(); }));
-    return true;
-  }();
-  static_cast<void>(gesichert);
+// A child of fork starts with no thread of its parent's halfway through a line or a text.
+// Registered before main, as a registration at the first use could race with a fork.
+[[maybe_unused]] const bool forkGesichert = [] {
+  static_cast<void>(::pthread_atfork([] { standard.konsole.Sperren(); },
+                                     [] { standard.konsole.Freigeben(); },
+                                     [] { standard.konsole.Freigeben(); }));
+  return true;
+}();
 #endif
-  return standard.konsole;
-}
 
 }  // namespace
 
-EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{Gemeinsam()}; }
+EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{standard.konsole}; }
 
 std::string EinUndAusgabe::LeseString() noexcept {
   return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {

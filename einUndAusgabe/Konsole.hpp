@@ -49,7 +49,7 @@ inline constexpr std::size_t blockgroesse = 4096;
 // and one for its output, so that a thread waiting for a line does not hold up writers.
 class Konsole {
  public:
-  explicit Konsole(Betriebssystem& stroeme) noexcept : system{stroeme} {}
+  constexpr explicit Konsole(Betriebssystem& stroeme) noexcept : system{stroeme} {}
   Konsole(const Konsole&) = delete;
   Konsole& operator=(const Konsole&) = delete;
 
@@ -89,8 +89,9 @@ class Konsole {
 
   Betriebssystem& system;
   // Room for a whole line of the longest allowed length and a block behind what is left.
-  // Left uninitialised: only the bytes between anfang and ende are ever read.
-  std::array<char, zeilengrenze + blockgroesse> puffer;
+  // Only the bytes between anfang and ende are ever read; zeroed all the same, so that a
+  // console can be constant-initialised, which costs the shared one nothing.
+  std::array<char, zeilengrenze + blockgroesse> puffer{};
   std::size_t anfang = 0;
   std::size_t ende = 0;
   bool quelleLeer = false;

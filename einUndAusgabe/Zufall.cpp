@@ -60,32 +60,28 @@ std::uint64_t Entropie() noexcept {
 #endif
 }
 
-// A child of fork gets the generator as its parent left it, never halfway through a draw,
-// and seeds it afresh at its first draw unless it calls ZufallStarten first.
-void ForkBeachten() noexcept {
 #if !defined(_WIN32)
-  static const bool beachtet = [] {
-    static_cast<void>(::pthread_atfork([] { quelle.sperre.lock(); }, [] { quelle.sperre.unlock(); },
-                                       [] {
-                                         quelle.generator.reset();
-                                         quelle.sperre.unlock();
-                                       }));
-    return true;
-  }();
-  static_cast<void>(beachtet);
+// A child of fork gets the generator as its parent left it, never halfway through a draw,
+// and seeds it afresh at its first draw unless it calls ZufallStarten first. Registered
+// before main, as a registration at the first draw could race with a fork.
+[[maybe_unused]] const bool forkBeachtet = [] {
+  static_cast<void>(::pthread_atfork([] { quelle.sperre.lock(); }, [] { quelle.sperre.unlock(); },
+                                     [] {
+                                       quelle.generator.reset();
+                                       quelle.sperre.unlock();
+                                     }));
+  return true;
+}();
 #endif
-}
 
 }  // namespace
 
 void EinUndAusgabe::ZufallStarten(std::uint64_t startwert) noexcept {
-  ForkBeachten();
   const std::lock_guard sperre{quelle.sperre};
   quelle.generator.emplace(startwert);
 }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexcept {
-  ForkBeachten();
   if (oben < unten) {
     std::swap(unten, oben);
   }
