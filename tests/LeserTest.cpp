@@ -116,6 +116,9 @@ TEST_F(Lesen, JederLeserNimmtGenauEineZeileNachDenZeilenregeln) {
 }
 
 TEST_F(Lesen, OhneSpeicherIstDieZeileLeerUndVerbraucht) {
+  if (!SPEICHERMANGEL_NACHSTELLBAR) {
+    GTEST_SKIP() << "no memory shortage can be made here";
+  }
   const std::string lang(1000, 'x');  // too long for a string's own room
   system.Eingeben("erste\n" + lang + "\n" + lang + "\n");
   EXPECT_EQ(io.LeseString(), "erste");  // all lines are in the buffer now, and no read allocates

@@ -5,6 +5,7 @@
 
 thread_local bool speicherVoll = false;
 
+#if SPEICHERMANGEL_NACHSTELLBAR
 // In a file of its own, so that no compiler sees a new expression and this free together.
 void* operator new(std::size_t groesse) {
   void* platz = speicherVoll ? nullptr : std::malloc(groesse == 0 ? 1 : groesse);
@@ -15,3 +16,4 @@ void* operator new(std::size_t groesse) {
 }
 void operator delete(void* platz) noexcept { std::free(platz); }
 void operator delete(void* platz, std::size_t /*groesse*/) noexcept { std::free(platz); }
+#endif
