@@ -1,7 +1,5 @@
 #include "EinUndAusgabe.hpp"
 
-#include <new>
-
 #if !defined(_WIN32)
 #include <pthread.h>
 #endif
@@ -55,8 +53,10 @@ std::string EinUndAusgabe::LeseString() noexcept {
   return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
     try {
       return std::string{zeile.value_or("")};
-    } catch (const std::bad_alloc&) {
-      return std::string{};  // the line is taken all the same, as a line too long would be
+    } catch (...) {
+      // No memory for the copy, the one thing that can fail here: the line is taken all
+      // the same, as an over-long one is.
+      return std::string{};
     }
   });
 }
