@@ -19,8 +19,12 @@ namespace {
 bool entropieFehlt = false;
 }  // namespace
 
-// Takes the C library's place, so that a test can take the system's entropy away.
-extern "C" int getentropy(void* ziel, std::size_t laenge) {
+// Takes the C library's place, so that a test can take the system's entropy away; its
+// parameters are named as the C library's headers name them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" int getentropy(void* __buffer, std::size_t __length) {
+  void* const ziel = __buffer;
+  const std::size_t laenge = __length;
   if (entropieFehlt) {
     errno = ENOSYS;
     return -1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -49,7 +50,7 @@ std::atomic<bool> fehlerfrei = true;
 
 void Pruefen(bool bedingung, const char* was) {
   if (!bedingung) {
-    std::fprintf(stderr, "gleichzeitig: %s\n", was);
+    static_cast<void>(std::fprintf(stderr, "gleichzeitig: %s\n", was));
     fehlerfrei = false;
   }
 }
@@ -156,22 +157,26 @@ void AusgabePruefen(std::string_view ausgabe, const std::vector<Ergebnis>& ergeb
     }
     int faden = 0;
     int nummer = 0;
-    int gelesen = 0;
-    const std::string kopf{ausgabe.substr(0, 40)};
-    if (std::sscanf(kopf.c_str(), "[%d.%d%n", &faden, &nummer, &gelesen) != 2) {
+    const char* const ende = ausgabe.data() + ausgabe.size();
+    const auto [nachFaden, fehlerFaden] = std::from_chars(ausgabe.data() + 1, ende, faden);
+    const auto [nachNummer, fehlerNummer] =
+        nachFaden == ende ? std::from_chars_result{ende, std::errc::invalid_argument}
+                          : std::from_chars(nachFaden + 1, ende, nummer);
+    if (!ausgabe.starts_with('[') || fehlerFaden != std::errc{} || *nachFaden != '.' ||
+        fehlerNummer != std::errc{}) {
       Pruefen(false, "a text began in the middle");
       return;
     }
+    const auto gelesen = static_cast<std::size_t>(nachNummer - ausgabe.data());
     const auto text = erwartet.find({faden, nummer});
     Pruefen(text != erwartet.end(), "a text came out twice or was never written");
     if (text == erwartet.end()) {
       return;
     }
-    const std::size_t laenge = static_cast<std::size_t>(gelesen) + text->second + 2;
+    const std::size_t laenge = gelesen + text->second + 2;
     const std::string_view ganz = ausgabe.substr(0, laenge);
     Pruefen(ganz.size() == laenge && ganz.ends_with("]\n") &&
-                ganz.substr(static_cast<std::size_t>(gelesen), text->second) ==
-                    std::string(text->second, 'x'),
+                ganz.substr(gelesen, text->second) == std::string(text->second, 'x'),
             "a text came out broken or mixed with another");
     erwartet.erase(text);
     ausgabe.remove_prefix(ganz.size());
@@ -233,6 +238,7 @@ int main() {
 
   std::vector<Ergebnis> ergebnisse(faeden);
   std::vector<std::thread> arbeiter;
+  arbeiter.reserve(faeden);
   for (int faden = 0; faden < faeden; ++faden) {
     arbeiter.emplace_back(Arbeiten, faden, std::cref(plaene.at(static_cast<std::size_t>(faden))),
                           std::ref(ergebnisse.at(static_cast<std::size_t>(faden))));
@@ -257,7 +263,7 @@ int main() {
   Pruefen(gelesen.empty() || (*gelesen.begin() >= 2 && *gelesen.rbegin() < zeilen + 2),
           "a read gave a number that was no line");
   AusgabePruefen(ausgegeben, ergebnisse);
-  std::fprintf(stderr, "gleichzeitig: %lld lines, %zu bytes written\n",
-               static_cast<long long>(zeilen), ausgegeben.size());
+  static_cast<void>(std::fprintf(stderr, "gleichzeitig: %lld lines, %zu bytes written\n",
+                                 static_cast<long long>(zeilen), ausgegeben.size()));
   return fehlerfrei ? 0 : 1;
 }
