@@ -25,29 +25,37 @@ constinit Weiterleitung weiterleitung;
 // Constant-initialised, so that no initialiser of a static object can come before it, and
 // never destroyed, so that destructors of static objects may still use it.
 union Standardkonsole {
-  constexpr Standardkonsole() noexcept : konsole{weiterleitung} {}
+  EINUNDAUSGABE_KONSTANT Standardkonsole() noexcept : konsole{weiterleitung} {}
   ~Standardkonsole() {}  // NOLINT(modernize-use-equals-default): =default would destroy it
   Standardkonsole(const Standardkonsole&) = delete;
   Standardkonsole& operator=(const Standardkonsole&) = delete;
 
   Konsole konsole;
 };
+#if defined(_WIN32)
+// Made at its first use where it cannot be constant-initialised.
+Konsole& Gemeinsam() noexcept {
+  static Standardkonsole standard;
+  return standard.konsole;
+}
+#else
 constinit Standardkonsole standard;
+Konsole& Gemeinsam() noexcept { return standard.konsole; }
+#endif
 
 #if !defined(_WIN32)
 // A child of fork starts with no thread of its parent's halfway through a line or a text.
 // Registered before main, as a registration at the first use could race with a fork.
 [[maybe_unused]] const bool forkGesichert = [] {
-  static_cast<void>(::pthread_atfork([] { standard.konsole.Sperren(); },
-                                     [] { standard.konsole.Freigeben(); },
-                                     [] { standard.konsole.Freigeben(); }));
+  static_cast<void>(::pthread_atfork([] { Gemeinsam().Sperren(); }, [] { Gemeinsam().Freigeben(); },
+                                     [] { Gemeinsam().Freigeben(); }));
   return true;
 }();
 #endif
 
 }  // namespace
 
-EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{standard.konsole}; }
+EinUndAusgabe EinUndAusgabe::New() noexcept { return EinUndAusgabe{Gemeinsam()}; }
 
 std::string EinUndAusgabe::LeseString() noexcept {
   return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {

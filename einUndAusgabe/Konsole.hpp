@@ -8,6 +8,13 @@
 #include <optional>
 #include <string_view>
 
+// Where std::mutex is constant-initialised, so is a console; MinGW-w64's is made at run time.
+#if defined(_WIN32)
+#define EINUNDAUSGABE_KONSTANT
+#else
+#define EINUNDAUSGABE_KONSTANT constexpr
+#endif
+
 namespace einUndAusgabe {
 
 // What one read or write did: `anzahl` bytes moved when `fehler` is 0 (a read of
@@ -49,7 +56,7 @@ inline constexpr std::size_t blockgroesse = 4096;
 // and one for its output, so that a thread waiting for a line does not hold up writers.
 class Konsole {
  public:
-  constexpr explicit Konsole(Betriebssystem& stroeme) noexcept : system{stroeme} {}
+  EINUNDAUSGABE_KONSTANT explicit Konsole(Betriebssystem& stroeme) noexcept : system{stroeme} {}
   Konsole(const Konsole&) = delete;
   Konsole& operator=(const Konsole&) = delete;
 

@@ -30,15 +30,23 @@ struct Quelle {
   std::optional<std::mt19937_64> generator;
 };
 union Bleibend {
-  constexpr Bleibend() noexcept : quelle{} {}
+  EINUNDAUSGABE_KONSTANT Bleibend() noexcept : quelle{} {}
   ~Bleibend() {}  // NOLINT(modernize-use-equals-default): =default would destroy the lock
   Bleibend(const Bleibend&) = delete;
   Bleibend& operator=(const Bleibend&) = delete;
 
   Quelle quelle;
 };
+#if defined(_WIN32)
+// Made at its first use where it cannot be constant-initialised.
+Quelle& Zufallsquelle() noexcept {
+  static Bleibend bleibend;
+  return bleibend.quelle;
+}
+#else
 constinit Bleibend bleibend;
-constinit Quelle& quelle = bleibend.quelle;
+Quelle& Zufallsquelle() noexcept { return bleibend.quelle; }
+#endif
 
 // 64 bits from the operating system's entropy. Where it gives none, the clock's are better
 // than a fixed seed.
@@ -65,10 +73,11 @@ std::uint64_t Entropie() noexcept {
 // and seeds it afresh at its first draw unless it calls ZufallStarten first. Registered
 // before main, as a registration at the first draw could race with a fork.
 [[maybe_unused]] const bool forkBeachtet = [] {
-  static_cast<void>(::pthread_atfork([] { quelle.sperre.lock(); }, [] { quelle.sperre.unlock(); },
+  static_cast<void>(::pthread_atfork([] { Zufallsquelle().sperre.lock(); },
+                                     [] { Zufallsquelle().sperre.unlock(); },
                                      [] {
-                                       quelle.generator.reset();
-                                       quelle.sperre.unlock();
+                                       Zufallsquelle().generator.reset();
+                                       Zufallsquelle().sperre.unlock();
                                      }));
   return true;
 }();
@@ -77,6 +86,7 @@ std::uint64_t Entropie() noexcept {
 }  // namespace
 
 void EinUndAusgabe::ZufallStarten(std::uint64_t startwert) noexcept {
+  Quelle& quelle = Zufallsquelle();
   const std::lock_guard sperre{quelle.sperre};
   quelle.generator.emplace(startwert);
 }
@@ -87,6 +97,7 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexce
   }
   // In unsigned arithmetic, which wraps, the span of the whole 64-bit range is the largest value.
   const std::uint64_t spanne = static_cast<std::uint64_t>(oben) - static_cast<std::uint64_t>(unten);
+  Quelle& quelle = Zufallsquelle();
   const std::lock_guard sperre{quelle.sperre};
   if (!quelle.generator) {
     quelle.generator.emplace(Entropie());

@@ -68,7 +68,9 @@ struct Kindzug {
   bool sauber = false;
 };
 
-Kindzug ImKindGezogen(std::uint64_t startwert) {
+// With `sofort`, the child ends by _exit, with none of the checks that sanitizers make at
+// exit, which a child of a parent with other threads may not be able to make.
+Kindzug ImKindGezogen(std::uint64_t startwert, bool sofort = false) {
   std::array<int, 2> rohr{};
   EXPECT_EQ(::pipe(rohr.data()), 0);
   const pid_t kind = ::fork();
@@ -80,6 +82,9 @@ Kindzug ImKindGezogen(std::uint64_t startwert) {
     }
     const std::int64_t zug = EinUndAusgabe::Zufall(kleinste, groesste);
     const bool geschrieben = ::write(rohr[1], &zug, sizeof zug) == sizeof zug;
+    if (sofort) {
+      ::_exit(geschrieben ? 0 : 1);
+    }
     std::exit(geschrieben ? 0 : 1);  // exit, not _exit, so that coverage is kept
   }
   ::close(rohr[1]);
@@ -119,7 +124,7 @@ TEST(Zufall, ForkMittenImBetriebLaesstKeineSperreZurueck) {
     }
   }};
   for (int i = 0; i < 50; ++i) {
-    ASSERT_TRUE(ImKindGezogen(0).sauber) << i;
+    ASSERT_TRUE(ImKindGezogen(0, true).sauber) << i;
   }
   weiter = false;
   schreiber.join();
