@@ -68,6 +68,7 @@ std::string Zeile(std::int64_t k) {
 
 // The length of the filling of text i of a thread: mostly short, now and then far more than
 // a pipe takes in one write.
+// cppcheck-suppress constParameter ; each draw moves the generator on
 std::size_t Fuellung(std::mt19937& wuerfel) {
   return wuerfel() % 10 == 0 ? wuerfel() % 200000 : wuerfel() % 100;
 }
