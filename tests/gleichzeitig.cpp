@@ -91,8 +91,11 @@ void Arbeiten(int faden, const std::vector<Schritt>& schritte, Ergebnis& ergebni
         const std::string fuellung(laenge, 'x');
         ergebnis.geschrieben[{faden, ++nummer}] = laenge;
         if (schritt == Schritt::ausgeben) {
-          io.Ausgeben("[" + std::to_string(faden) + "." + std::to_string(nummer) + fuellung +
-                      "]\n");
+          std::array<char, 32> kopf{};
+          const int kopflaenge = std::snprintf(kopf.data(), kopf.size(), "[%d.%d", faden, nummer);
+          std::string text{kopf.data(), static_cast<std::size_t>(kopflaenge)};
+          text.append(fuellung).append("]\n");
+          io.Ausgeben(text);
         } else {
           io.FormatiertAusgeben("[%d.%d%s]\n", faden, nummer, fuellung.c_str());
         }
