@@ -103,13 +103,10 @@ void Arbeiten(int faden, const std::vector<Schritt>& schritte, Ergebnis& ergebni
       }
       case Schritt::leseString: {
         const std::string zeile = io.LeseString();
-        const std::size_t ziffern = zeile.find_first_not_of('0');
-        Pruefen(ziffern != std::string::npos, "LeseString gave no number");
-        if (ziffern != std::string::npos) {
-          const std::int64_t k = std::stoll(zeile.substr(ziffern));
-          Pruefen(zeile == Zeile(k), "LeseString gave part of a line");
-          ergebnis.gelesen.push_back(k);
-        }
+        std::int64_t k = -1;
+        std::from_chars(zeile.data(), zeile.data() + zeile.size(), k);
+        Pruefen(k >= 2 && zeile == Zeile(k), "LeseString gave part of a line");
+        ergebnis.gelesen.push_back(k);
         break;
       }
       case Schritt::leseInteger:
