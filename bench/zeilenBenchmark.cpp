@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ void Zeilenlesen(benchmark::State& state, const std::string& zeile) {
   Endlosquelle quelle{zeile};
   auto konsole = std::make_unique<einUndAusgabe::Konsole>(quelle);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(konsole->ZeileLesen());
+    konsole->ZeileLesen(
+        [](std::optional<std::string_view> zeile) noexcept { benchmark::DoNotOptimize(zeile); });
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));

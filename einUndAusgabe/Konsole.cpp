@@ -6,7 +6,14 @@
 
 namespace einUndAusgabe {
 
-void Konsole::Schreiben(std::string_view text) noexcept {
+void Konsole::Schreiben(std::initializer_list<std::string_view> texte) noexcept {
+  const std::lock_guard sperre{ausgabesperre};
+  for (const std::string_view text : texte) {
+    Hinausschreiben(text);
+  }
+}
+
+void Konsole::Hinausschreiben(std::string_view text) noexcept {
   while (!text.empty()) {
     const auto [anzahl, fehler] = system.Schreiben(text.data(), text.size());
     if (fehler == 0 && anzahl > 0) {
@@ -17,7 +24,7 @@ void Konsole::Schreiben(std::string_view text) noexcept {
       // The player must never see a failure message, so the rest of the text is dropped
       // and the game goes on; only a reader that is gone for good ends it.
       if (fehler == EPIPE) {
-        beendet = true;
+        beendet.store(true, std::memory_order_relaxed);
       }
       return;
     }
@@ -71,8 +78,8 @@ void Konsole::UeberlangeZeileVerwerfen() noexcept {
   }
 }
 
-std::optional<std::string_view> Konsole::ZeileLesen() noexcept {
-  if (beendet) {
+std::optional<std::string_view> Konsole::NaechsteZeile() noexcept {
+  if (Beendet()) {
     return std::nullopt;
   }
   std::size_t gesucht = anfang;  // no line feed stands between anfang and here
@@ -90,7 +97,7 @@ std::optional<std::string_view> Konsole::ZeileLesen() noexcept {
     }
     if (quelleLeer) {
       if (anfang == ende) {
-        beendet = true;
+        beendet.store(true, std::memory_order_relaxed);
         return std::nullopt;
       }
       return Abschneiden(ende - anfang, ende - anfang);

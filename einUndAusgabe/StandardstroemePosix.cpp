@@ -33,11 +33,12 @@ class Posixstroeme final : public Betriebssystem {
   }
 };
 
+// Constant-initialised and never destroyed (it has nothing to destroy), so that it serves
+// at any time of the program's life.
+constinit Posixstroeme stroeme;
+
 }  // namespace
 
-Betriebssystem& Standardstroeme() noexcept {
-  static Posixstroeme stroeme;
-  return stroeme;
-}
+Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
 }  // namespace einUndAusgabe

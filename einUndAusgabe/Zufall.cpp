@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -13,50 +15,94 @@
 #if defined(_WIN32)
 #include <stdlib.h>  // rand_s, which asks the system's own generator (RtlGenRandom)
 #else
+#include <pthread.h>
 #include <unistd.h>  // getentropy
 #endif
 
 namespace einUndAusgabe {
 namespace {
 
-// Seeded before its first draw, from the system's entropy or by ZufallStarten.
-std::mt19937_64 generator;  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-bool gesaet = false;
+// The process's one generator, empty until its first draw or ZufallStarten, under a lock of
+// its own. Constant-initialised, so that no initialiser of a static object can come before
+// it, and never destroyed, so that destructors of static objects may still draw.
+struct Quelle {
+  std::mutex sperre;
+  std::optional<std::mt19937_64> generator;
+};
+union Bleibend {
+  EINUNDAUSGABE_KONSTANT Bleibend() noexcept : quelle{} {}
+  ~Bleibend() {}  // NOLINT(modernize-use-equals-default): =default would destroy the lock
+  Bleibend(const Bleibend&) = delete;
+  Bleibend& operator=(const Bleibend&) = delete;
+
+  Quelle quelle;
+};
+#if defined(_WIN32)
+// Made at its first use where it cannot be constant-initialised.
+Quelle& Zufallsquelle() noexcept {
+  static Bleibend bleibend;
+  return bleibend.quelle;
+}
+#else
+constinit Bleibend bleibend;
+Quelle& Zufallsquelle() noexcept { return bleibend.quelle; }
+#endif
 
 // 64 bits from the operating system's entropy. Where it gives none, the clock's are better
-// than a fixed seed; the bits asked for are left alone on failure, so nothing needs checking.
+// than a fixed seed.
 std::uint64_t Entropie() noexcept {
-  auto wert =
+  const auto uhr =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 #if defined(_WIN32)
-  unsigned int haelfte[2] = {static_cast<unsigned int>(wert),
-                             static_cast<unsigned int>(wert >> 32)};
+  // The bits asked for are left alone on failure.
+  unsigned int haelfte[2] = {static_cast<unsigned int>(uhr), static_cast<unsigned int>(uhr >> 32)};
   static_cast<void>(rand_s(&haelfte[0]));
   static_cast<void>(rand_s(&haelfte[1]));
-  wert = std::uint64_t{haelfte[1]} << 32 | haelfte[0];
+  return std::uint64_t{haelfte[1]} << 32 | haelfte[0];
 #else
-  // Taken, not checked: a fortified C library will not let the result be dropped.
-  [[maybe_unused]] const int ergebnis = ::getentropy(&wert, sizeof wert);
-#endif
+  std::uint64_t wert = 0;
+  if (::getentropy(&wert, sizeof wert) != 0) {
+    return uhr;
+  }
   return wert;
+#endif
 }
+
+#if !defined(_WIN32)
+// A child of fork gets the generator as its parent left it, never halfway through a draw,
+// and seeds it afresh at its first draw unless it calls ZufallStarten first. Registered
+// before main, as a registration at the first draw could race with a fork.
+[[maybe_unused]] const bool forkBeachtet = [] {
+  static_cast<void>(::pthread_atfork([] { Zufallsquelle().sperre.lock(); },
+                                     [] { Zufallsquelle().sperre.unlock(); },
+                                     [] {
+                                       Zufallsquelle().generator.reset();
+                                       Zufallsquelle().sperre.unlock();
+                                     }));
+  return true;
+}();
+#endif
 
 }  // namespace
 
 void EinUndAusgabe::ZufallStarten(std::uint64_t startwert) noexcept {
-  generator.seed(startwert);
-  gesaet = true;
+  Quelle& quelle = Zufallsquelle();
+  const std::lock_guard sperre{quelle.sperre};
+  quelle.generator.emplace(startwert);
 }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexcept {
-  if (!gesaet) {
-    ZufallStarten(Entropie());
-  }
   if (oben < unten) {
     std::swap(unten, oben);
   }
   // In unsigned arithmetic, which wraps, the span of the whole 64-bit range is the largest value.
   const std::uint64_t spanne = static_cast<std::uint64_t>(oben) - static_cast<std::uint64_t>(unten);
+  Quelle& quelle = Zufallsquelle();
+  const std::lock_guard sperre{quelle.sperre};
+  if (!quelle.generator) {
+    quelle.generator.emplace(Entropie());
+  }
+  std::mt19937_64& generator = *quelle.generator;
   std::uint64_t zug = generator();
   if (spanne < std::numeric_limits<std::uint64_t>::max()) {
     // Draws below 2^64 mod n would come up once more often than the rest; they are drawn again.

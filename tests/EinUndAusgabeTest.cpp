@@ -7,6 +7,7 @@
 #include <einUndAusgabe/EinUndAusgabe.hpp>
 
 #include "Skriptsystem.hpp"
+#include "Speichermangel.hpp"
 
 namespace {
 
@@ -127,6 +128,21 @@ TEST_F(Lesen, JederLeserNimmtGenauEineZeileNachDenZeilenregeln) {
   EXPECT_EQ(io.LeseFloat(), -1);
   EXPECT_EQ(io.LeseDouble(), -1);
   EXPECT_TRUE(io.EingabeBeendet());
+}
+
+TEST_F(Lesen, OhneSpeicherIstDieZeileLeerUndVerbraucht) {
+  if (!SPEICHERMANGEL_NACHSTELLBAR) {
+    GTEST_SKIP() << "no memory shortage can be made here";
+  }
+  const std::string lang(1000, 'x');  // too long for a string's own room
+  system.Eingeben("erste\n" + lang + "\n" + lang + "\n");
+  EXPECT_EQ(io.LeseString(), "erste");  // all lines are in the buffer now, and no read allocates
+  speicherVoll = true;
+  const std::string ohne = io.LeseString();
+  speicherVoll = false;
+  EXPECT_EQ(ohne, "");
+  EXPECT_EQ(io.LeseString(), lang);
+  static_assert(noexcept(io.LeseString()));
 }
 
 TEST_F(Lesen, DieLaengsteZeileIstEineZahl) {

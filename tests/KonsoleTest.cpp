@@ -19,10 +19,16 @@ using namespace std::string_literals;
 class Konsole : public testing::Test, protected Skripthelfer {
  protected:
   // What the helper reads, line by line, until it gives no line; at most `hoechstens`.
+  // The next line, copied while the console still holds it.
+  std::optional<std::string> ZeileLesen() {
+    return konsole->ZeileLesen(
+        [](std::optional<std::string_view> zeile) { return std::optional<std::string>{zeile}; });
+  }
+
   std::vector<std::optional<std::string>> AlleZeilen(std::size_t hoechstens = 1000) {
     std::vector<std::optional<std::string>> zeilen;
     while (zeilen.size() < hoechstens) {
-      const auto zeile = konsole->ZeileLesen();
+      const auto zeile = ZeileLesen();
       zeilen.emplace_back(zeile);
       if (!zeile) {
         break;
@@ -48,7 +54,7 @@ TEST_P(ZeileLesenFall, GibtJedeZeileOhneZeilenendeUndDannKeine) {
   EXPECT_EQ(AlleZeilen(), GetParam().zeilen);
   // Once input has ended, it stays ended without asking the system again.
   const int aufrufe = system.leseaufrufe;
-  EXPECT_EQ(konsole->ZeileLesen(), std::nullopt);
+  EXPECT_EQ(ZeileLesen(), std::nullopt);
   EXPECT_EQ(system.leseaufrufe, aufrufe);
   for (const std::size_t erbeten : system.erbeten) {
     EXPECT_GE(erbeten, einUndAusgabe::blockgroesse);

@@ -1,13 +1,36 @@
 #include <gtest/gtest.h>
+#include <sys/random.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
+
+namespace {
+bool entropieFehlt = false;
+}  // namespace
+
+// Takes the C library's place, so that a test can take the system's entropy away; its
+// parameters are named as the C library's headers name them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" int getentropy(void* __buffer, std::size_t __length) {
+  void* const ziel = __buffer;
+  const std::size_t laenge = __length;
+  if (entropieFehlt) {
+    errno = ENOSYS;
+    return -1;
+  }
+  return ::getrandom(ziel, laenge, 0) == static_cast<ssize_t>(laenge) ? 0 : -1;
+}
 
 namespace {
 
@@ -25,6 +48,102 @@ TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
         std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
       },
       testing::ExitedWithCode(0), "");
+}
+
+TEST(ZufallDeathTest, OhneEntropieZiehtEsAusDerUhr) {
+  EXPECT_EXIT(
+      {
+        entropieFehlt = true;
+        const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));
+        const std::uint64_t ungesaet = std::mt19937_64{}();  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+        std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// What a child of fork draws first, from the whole 64-bit range, and whether its output
+// still went through; `startwert` seeds it first where not 0.
+struct Kindzug {
+  std::int64_t zug = 0;
+  bool sauber = false;
+};
+
+// With `sofort`, the child ends by _exit, with none of the checks that sanitizers make at
+// exit, which a child of a parent with other threads may not be able to make.
+Kindzug ImKindGezogen(std::uint64_t startwert, bool sofort = false) {
+  std::array<int, 2> rohr{};
+  EXPECT_EQ(::pipe(rohr.data()), 0);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::alarm(20);  // a lock left held by a thread that the child does not have shows as SIGALRM
+    EinUndAusgabe::New().Ausgeben("");
+    if (startwert != 0) {
+      EinUndAusgabe::ZufallStarten(startwert);
+    }
+    const std::int64_t zug = EinUndAusgabe::Zufall(kleinste, groesste);
+    const bool geschrieben = ::write(rohr[1], &zug, sizeof zug) == sizeof zug;
+    if (sofort) {
+      ::_exit(geschrieben ? 0 : 1);
+    }
+    std::exit(geschrieben ? 0 : 1);  // exit, not _exit, so that coverage is kept
+  }
+  ::close(rohr[1]);
+  Kindzug ergebnis;
+  const bool gelesen = ::read(rohr[0], &ergebnis.zug, sizeof ergebnis.zug) == sizeof ergebnis.zug;
+  ::close(rohr[0]);
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  ergebnis.sauber = gelesen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ergebnis;
+}
+
+TEST(Zufall, EinKindNachForkZiehtAndereZahlenAlsSeinElternteil) {
+  EinUndAusgabe::ZufallStarten(42);
+  const Kindzug kind = ImKindGezogen(0);
+  ASSERT_TRUE(kind.sauber);
+  EXPECT_NE(kind.zug, EinUndAusgabe::Zufall(kleinste, groesste));
+  // Unless it seeds itself: then it repeats that seed's numbers.
+  const Kindzug gesaet = ImKindGezogen(7);
+  ASSERT_TRUE(gesaet.sauber);
+  EinUndAusgabe::ZufallStarten(7);
+  EXPECT_EQ(gesaet.zug, EinUndAusgabe::Zufall(kleinste, groesste));
+}
+
+// Other threads hold the helper's locks again and again while this one forks: the child must
+// never inherit one that no thread of its own will give back.
+TEST(Zufall, ForkMittenImBetriebLaesstKeineSperreZurueck) {
+  std::atomic<bool> weiter = true;
+  std::thread schreiber{[&] {
+    while (weiter) {
+      EinUndAusgabe::New().Ausgeben("");
+    }
+  }};
+  std::thread zieher{[&] {
+    while (weiter) {
+      static_cast<void>(EinUndAusgabe::Zufall(1, 6));
+    }
+  }};
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(ImKindGezogen(0, true).sauber) << i;
+  }
+  weiter = false;
+  schreiber.join();
+  zieher.join();
+}
+
+// Over 3 * 2^62 values a plain remainder would give the lowest third half of all draws, as
+// the top quarter of the 64-bit draws would fall into it again.
+TEST(Zufall, VerwirftDieZuegeDieDenAnfangBevorzugten) {
+  EinUndAusgabe::ZufallStarten(3);
+  constexpr std::int64_t viertel = std::int64_t{1} << 62;  // kleinste is -2 * viertel
+  constexpr int zuege = 30000;
+  int imErstenDrittel = 0;
+  for (int i = 0; i < zuege; ++i) {
+    imErstenDrittel += EinUndAusgabe::Zufall(kleinste, viertel - 1) < kleinste + viertel ? 1 : 0;
+  }
+  // A third is 10,000 with a standard deviation of 82; half would be 15,000.
+  EXPECT_GT(imErstenDrittel, 9500);
+  EXPECT_LT(imErstenDrittel, 10500);
 }
 
 TEST(Zufall, ErreichtJedenWertEinesKleinenBereichsUndKeinenAnderen) {

@@ -178,15 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   auto konsole = std::make_unique<einUndAusgabe::Konsole>(system);
   einUndAusgabe::EinUndAusgabe io{*konsole};
   for (const std::string_view erwartet : Referenzzeilen(eingabe)) {
-    const std::optional<std::string_view> zeile = konsole->ZeileLesen();
-    Pruefen(zeile.has_value() && *zeile == erwartet);
-    const std::string text{erwartet};
-    Pruefen(einUndAusgabe::ZahlAusText(*zeile) == Referenzzahl(text));
-    Pruefen(einUndAusgabe::WahrheitAusText(*zeile) == Referenzwahrheit(text));
-    Pruefen(
-        Gleich(einUndAusgabe::DoubleAusText(*zeile), Referenzkommazahl<double, std::strtod>(text)));
-    Pruefen(
-        Gleich(einUndAusgabe::FloatAusText(*zeile), Referenzkommazahl<float, std::strtof>(text)));
+    konsole->ZeileLesen([erwartet](std::optional<std::string_view> zeile) {
+      Pruefen(zeile.has_value() && *zeile == erwartet);
+      const std::string text{erwartet};
+      Pruefen(einUndAusgabe::ZahlAusText(*zeile) == Referenzzahl(text));
+      Pruefen(einUndAusgabe::WahrheitAusText(*zeile) == Referenzwahrheit(text));
+      Pruefen(Gleich(einUndAusgabe::DoubleAusText(*zeile),
+                     Referenzkommazahl<double, std::strtod>(text)));
+      Pruefen(
+          Gleich(einUndAusgabe::FloatAusText(*zeile), Referenzkommazahl<float, std::strtof>(text)));
+    });
     Pruefen(!io.EingabeBeendet());
   }
   Pruefen(io.LeseString().empty() && io.EingabeBeendet());

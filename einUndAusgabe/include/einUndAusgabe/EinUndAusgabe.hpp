@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,7 +75,9 @@ namespace einUndAusgabe {
 // The one way the program talks to the player: texts out, lines in. Helpers are cheap
 // handles; all those made by New share the process's standard streams and what was read
 // ahead of them. Nothing here reports a failure: a read that gets no line gives the empty
-// text (or -1 as a number), a failed write is dropped.
+// text (or -1 as a number), a failed write is dropped. Every operation may be called at any
+// time, from initialisers and destructors of static objects too, and from any number of
+// threads at once: each text goes out whole, each line goes to exactly one reader.
 class EinUndAusgabe {
  public:
   // A helper over the process's standard input and output; cannot fail.
@@ -84,33 +87,47 @@ class EinUndAusgabe {
 
   // Writes exactly these bytes, all of them out before it returns.
   void Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
-  // The next line without its line end; the empty text when no line came.
-  [[nodiscard]] std::string LeseString();
+  // The next line without its line end; the empty text when no line came, or when there is
+  // no memory left to hold it (the line is read all the same).
+  [[nodiscard]] std::string LeseString() noexcept;
   // The next line as a number by ZahlAusText; -1 when no line came.
   [[nodiscard]] std::int64_t LeseInteger() noexcept {
-    return ZahlAusText(konsole->ZeileLesen().value_or(""));
+    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
+      return ZahlAusText(zeile.value_or(""));
+    });
   }
   // Formats like printf and writes the result as Ausgeben does, in one write; writes nothing
   // for a format the C library refuses.
   void FormatiertAusgeben(const char* format, ...) noexcept EINUNDAUSGABE_PRINTF_FORMAT(2, 3);
   // The next line by WahrheitAusText; false when no line came.
   [[nodiscard]] bool LeseBoolean() noexcept {
-    return WahrheitAusText(konsole->ZeileLesen().value_or(""));
+    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
+      return WahrheitAusText(zeile.value_or(""));
+    });
   }
   // The next line by FloatAusText or DoubleAusText; -1 when no line came.
   [[nodiscard]] float LeseFloat() noexcept {
-    return FloatAusText(konsole->ZeileLesen().value_or(""));
+    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
+      return FloatAusText(zeile.value_or(""));
+    });
   }
   [[nodiscard]] double LeseDouble() noexcept {
-    return DoubleAusText(konsole->ZeileLesen().value_or(""));
+    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
+      return DoubleAusText(zeile.value_or(""));
+    });
   }
-  // A whole number drawn uniformly from unten to oben, both included, in either order. The
-  // process's one generator is seeded from the operating system's entropy at its first use,
-  // unless ZufallStarten seeded it before.
+  // A whole number drawn uniformly from unten to oben, both included, in either order, from
+  // the process's one generator; every draw is independent of the others, whichever thread
+  // makes it. The generator is seeded from the operating system's entropy at its first use,
+  // unless ZufallStarten seeded it before. A child made by fork that draws without seeding
+  // first is seeded afresh from the entropy, so that it does not repeat its parent's numbers.
   [[nodiscard]] static std::int64_t Zufall(std::int64_t unten, std::int64_t oben) noexcept;
-  // Seeds the generator, so that a run draws the same numbers each time.
+  // Seeds the one generator. Drawn from one thread, the numbers that follow are the same on
+  // every run; drawn from several threads, that same sequence is shared out among them in
+  // no fixed order.
   static void ZufallStarten(std::uint64_t startwert) noexcept;
-  // Writes the closing notice, then waits for one line (none at the end of input).
+  // Writes the closing notice, in four writes with no other thread's text between them,
+  // then waits for one line (none at the end of input).
   void Schliessen() noexcept;
   // True once a read got no line because no further line can come, or the reader of the
   // output has gone for good.
