@@ -33,3 +33,17 @@ set(CPACK_MOGELPARTIE_COPYRIGHT "${MOGELPARTIE_COPYRIGHT}")
 # The helper's licence beside its manual pages, which cmake/Bibliothek.cmake makes as HTML here.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe
   COMPONENT bibliothek)
+
+# The installer's files one by one, in the order of the game's package list, so that the order
+# in which a file system lists them cannot change the installer; the uninstaller removes the same.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/pakete/windows/mogelpartie.txt spielDateien)
+set(CPACK_MOGELPARTIE_NSIS_DATEIEN)
+set(CPACK_MOGELPARTIE_NSIS_LOESCHEN)
+foreach(datei IN LISTS spielDateien)
+  if(datei MATCHES "[/@]")
+    message(FATAL_ERROR "the installer knows only files at the top of its folder, not ${datei}")
+  endif()
+  # In single quotes: cpack's copy of these settings would lose double ones.
+  string(APPEND CPACK_MOGELPARTIE_NSIS_DATEIEN "  File '\${INST_DIR}\\${datei}'\n")
+  string(APPEND CPACK_MOGELPARTIE_NSIS_LOESCHEN "  Delete '\$INSTDIR\\${datei}'\n")
+endforeach()
