@@ -2,8 +2,8 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <memory>
-#include <new>
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "EinUndAusgabe.hpp"
@@ -25,12 +25,12 @@ namespace {
 struct Ergebnistext {
   // Most texts fit here. Left uninitialised: only the formatted bytes are read.
   std::array<char, 512> kurz;
-  std::unique_ptr<char[]> lang;
+  std::string lang;
   std::size_t laenge = 0;
   bool fertig = false;
 
   [[nodiscard]] std::string_view Text() const noexcept {
-    return {lang ? lang.get() : kurz.data(), laenge};
+    return {lang.empty() ? kurz.data() : lang.data(), laenge};
   }
 };
 
@@ -43,13 +43,15 @@ void Formatieren(Ergebnistext& ergebnis, const char* format, std::va_list argume
     if (ergebnis.laenge < ergebnis.kurz.size()) {
       ergebnis.fertig = true;
     } else {
-      // Without room for the result nothing is written either; the program goes on.
-      ergebnis.lang.reset(new (std::nothrow) char[ergebnis.laenge + 1]);
-      if (ergebnis.lang) {
+      try {
+        ergebnis.lang.resize(ergebnis.laenge);
         // The same format and arguments again: the same length, so the result needs no check.
+        // The terminating zero lands on the string's own.
         static_cast<void>(
-            std::vsnprintf(ergebnis.lang.get(), ergebnis.laenge + 1, format, nochmal));
+            std::vsnprintf(ergebnis.lang.data(), ergebnis.laenge + 1, format, nochmal));
         ergebnis.fertig = true;
+      } catch (const std::exception&) {
+        // Without room for the result nothing is written either; the program goes on.
       }
     }
   }
@@ -142,10 +144,11 @@ std::int64_t Zahl(const char*& stelle) noexcept {
   return wert;
 }
 
-// The widest field or precision the format asks for, its stars read from the arguments; the
-// largest possible where the format holds anything this does not know.
+// Beyond any field: a format that holds anything the scan below does not know.
+constexpr std::int64_t unbekannt = std::int64_t{INT_MAX} + 1;
+
+// The widest field or precision the format asks for, its stars read from the arguments.
 std::int64_t BreitestesFeld(const char* format, std::va_list argumente) noexcept {
-  constexpr std::int64_t unbekannt = INT_MAX;
   std::int64_t breitestes = 0;
   for (const char* stelle = format; *stelle != '\0'; ++stelle) {
     if (*stelle != '%') {
@@ -205,8 +208,14 @@ void Erstellen(Ergebnistext& ergebnis, const char* format, std::va_list argument
     Formatieren(ergebnis, format, argumente);
     return;
   }
-  const std::uint64_t stapel = static_cast<std::uint64_t>(feld) * stapelJeBreite + stapelSockel;
-  if (stapel > SIZE_MAX) {
+  // The formatter's own count of a field of INT_MAX overflows; it cannot be formatted.
+  if (feld == INT_MAX) {
+    return;
+  }
+  const std::uint64_t stapel =
+      static_cast<std::uint64_t>(std::min<std::int64_t>(feld, INT_MAX)) * stapelJeBreite +
+      stapelSockel;
+  if (stapel > SIZE_MAX) {  // more than a 32-bit process can reserve
     return;
   }
   Auftrag auftrag{&ergebnis, format, &argumente};

@@ -1,14 +1,13 @@
-#include <algorithm>
 #include <cstddef>
-#include <memory>
-#include <new>
+#include <exception>
+#include <string>
 #include <string_view>
 
 #if defined(EINUNDAUSGABE_KOMMAZAHL_STRTOD)
-#include <locale.h>
-#include <stdlib.h>
-
+#include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #if defined(__APPLE__) || defined(__FreeBSD__)
 #include <xlocale.h>
 #endif
@@ -79,14 +78,18 @@ double Einlesen(const char* text, locale_t gebiet, double /*art*/) noexcept {
 // copy that ends in a zero and has a full stop for a comma.
 template <typename Zahl>
 Zahl Wert(std::string_view text) noexcept {
-  const std::unique_ptr<char[]> kopie{new (std::nothrow) char[text.size() + 1]};
   const locale_t gebiet = CGebietsschema();
-  if (!kopie || gebiet == locale_t{}) {
+  std::string kopie;
+  try {
+    kopie = text;
+  } catch (const std::exception&) {
+    return -1;  // no room for the copy, so no sound value
+  }
+  if (gebiet == locale_t{}) {
     return -1;
   }
-  std::replace_copy(text.begin(), text.end(), kopie.get(), ',', '.');
-  kopie[text.size()] = '\0';
-  const Zahl wert = Einlesen(kopie.get(), gebiet, Zahl{});
+  std::replace(kopie.begin(), kopie.end(), ',', '.');
+  const Zahl wert = Einlesen(kopie.c_str(), gebiet, Zahl{});
   const bool nichtNull =
       text.substr(0, text.find_first_of("eE")).find_first_of("123456789") != std::string_view::npos;
   return std::isinf(wert) || (wert == 0 && nichtNull) ? Zahl{-1} : wert;
@@ -95,15 +98,15 @@ Zahl Wert(std::string_view text) noexcept {
 template <typename Zahl>
 Zahl Wert(std::string_view text) noexcept {
   // from_chars knows only the full stop; the copy is made only for a comma.
-  std::unique_ptr<char[]> mitPunkt;
+  std::string mitPunkt;
   if (const std::size_t komma = text.find(','); komma != std::string_view::npos) {
-    mitPunkt.reset(new (std::nothrow) char[text.size()]);
-    if (!mitPunkt) {  // no room for the copy, so no sound value
-      return -1;
+    try {
+      mitPunkt = text;
+    } catch (const std::exception&) {
+      return -1;  // no room for the copy, so no sound value
     }
-    std::copy(text.begin(), text.end(), mitPunkt.get());
     mitPunkt[komma] = '.';
-    text = {mitPunkt.get(), text.size()};
+    text = mitPunkt;
   }
   Zahl wert{};
   // Every text of that shape is read whole, so only a value beyond the type's range fails.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ TEST_F(Formatiert, SchreibtWiePrintfInEinemSchreiben) {
 
 TEST_F(Formatiert, LangerTextGehtGanzUndInEinemSchreibenHinaus) {
   // Results of these lengths, around the 512 bytes that are formatted on the stack.
-  const std::size_t laengen[] = {511, 512, 513, 514, 515, 100002};
+  const std::array<std::size_t, 6> laengen{511, 512, 513, 514, 515, 100002};
   for (const std::size_t laenge : laengen) {
     system.ausgabe.clear();
     const std::string lang(laenge - 2, 'x');
