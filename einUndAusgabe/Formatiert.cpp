@@ -2,7 +2,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -50,7 +49,7 @@ void Formatieren(Ergebnistext& ergebnis, const char* format, std::va_list argume
         static_cast<void>(
             std::vsnprintf(ergebnis.lang.data(), ergebnis.laenge + 1, format, nochmal));
         ergebnis.fertig = true;
-      } catch (const std::exception&) {
+      } catch (...) {
         // Without room for the result nothing is written either; the program goes on.
       }
     }

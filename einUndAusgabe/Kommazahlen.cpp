@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -82,7 +81,7 @@ Zahl Wert(std::string_view text) noexcept {
   std::string kopie;
   try {
     kopie = text;
-  } catch (const std::exception&) {
+  } catch (...) {
     return -1;  // no room for the copy, so no sound value
   }
   if (gebiet == locale_t{}) {
@@ -102,7 +101,7 @@ Zahl Wert(std::string_view text) noexcept {
   if (const std::size_t komma = text.find(','); komma != std::string_view::npos) {
     try {
       mitPunkt = text;
-    } catch (const std::exception&) {
+    } catch (...) {
       return -1;  // no room for the copy, so no sound value
     }
     mitPunkt[komma] = '.';
