@@ -64,7 +64,7 @@ void Formatieren(Ergebnistext& ergebnis, const char* format, std::va_list argume
 
 // Fields up to this width or precision are formatted where the caller stands.
 constexpr std::int64_t breiteHier = 16384;
-// What the formatter needs at most per byte of field width, and beyond that.
+// The stack reserved for a wider one: the field twice over, and a mebibyte for the rest.
 constexpr std::uint64_t stapelJeBreite = 2;
 constexpr std::uint64_t stapelSockel = std::uint64_t{1} << 20;
 
@@ -214,7 +214,7 @@ void Erstellen(Ergebnistext& ergebnis, const char* format, std::va_list argument
   const std::uint64_t stapel =
       static_cast<std::uint64_t>(std::min<std::int64_t>(feld, INT_MAX)) * stapelJeBreite +
       stapelSockel;
-  if (stapel > SIZE_MAX) {  // more than a 32-bit process can reserve
+  if (stapel > SIZE_MAX) {  // more than a 32-bit process can ask for
     return;
   }
   Auftrag auftrag{&ergebnis, format, &argumente};
