@@ -9,10 +9,16 @@ namespace einUndAusgabe {
 namespace {
 
 // Some consoles refuse larger transfers in one call; a block or more still goes per call.
-constexpr DWORD hoechstensProAufruf = 32768;
+// Pipes and files take any size that a call can name.
+constexpr DWORD hoechstensProKonsolenaufruf = 32768;
 
-DWORD Beschraenkt(std::size_t laenge) noexcept {
-  return static_cast<DWORD>(std::min<std::size_t>(laenge, hoechstensProAufruf));
+DWORD Beschraenkt(std::size_t laenge, DWORD hoechstens) noexcept {
+  return static_cast<DWORD>(std::min<std::size_t>(laenge, hoechstens));
+}
+
+DWORD HoechstensProAufruf(HANDLE strom) noexcept {
+  DWORD modus = 0;
+  return GetConsoleMode(strom, &modus) != 0 ? hoechstensProKonsolenaufruf : MAXDWORD;
 }
 
 // Standard input and output through the handles themselves, not the C library's descriptors:
@@ -23,8 +29,9 @@ class Windowsstroeme final : public Betriebssystem {
  public:
   Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
     DWORD gelesen = 0;
-    if (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ziel, Beschraenkt(laenge), &gelesen, nullptr) !=
-        0) {
+    const HANDLE eingabe = GetStdHandle(STD_INPUT_HANDLE);
+    if (ReadFile(eingabe, ziel, Beschraenkt(laenge, HoechstensProAufruf(eingabe)), &gelesen,
+                 nullptr) != 0) {
       return {gelesen, 0};
     }
     // A pipe whose writer has gone is the end of input, as on other systems.
@@ -32,7 +39,8 @@ class Windowsstroeme final : public Betriebssystem {
   }
   Ergebnis Schreiben(const char* daten, std::size_t laenge) noexcept override {
     DWORD geschrieben = 0;
-    if (WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), daten, Beschraenkt(laenge), &geschrieben,
+    const HANDLE ausgabe = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (WriteFile(ausgabe, daten, Beschraenkt(laenge, HoechstensProAufruf(ausgabe)), &geschrieben,
                   nullptr) != 0) {
       return {geschrieben, 0};
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -22,14 +23,16 @@ TEST_F(Formatiert, SchreibtWiePrintfInEinemSchreiben) {
 }
 
 TEST_F(Formatiert, LangerTextGehtGanzUndInEinemSchreibenHinaus) {
-  for (const std::size_t laenge :
-       {std::size_t{511}, std::size_t{512}, std::size_t{513}, std::size_t{100000}}) {
+  // Results of these lengths, around the 512 bytes that are formatted on the stack.
+  const std::array<std::size_t, 6> laengen{511, 512, 513, 514, 515, 100002};
+  for (const std::size_t laenge : laengen) {
     system.ausgabe.clear();
-    const std::string lang(laenge, 'x');
+    const std::string lang(laenge - 2, 'x');
     io.FormatiertAusgeben("<%s>", lang.c_str());
     EXPECT_EQ(system.ausgabe, "<" + lang + ">");
+    EXPECT_EQ(system.ausgabe.size(), laenge);
   }
-  EXPECT_EQ(system.schreibaufrufe, 4);
+  EXPECT_EQ(system.schreibaufrufe, 6);
 }
 
 TEST_F(Formatiert, LeererTextUndAbgelehntesFormatSchreibenNichts) {

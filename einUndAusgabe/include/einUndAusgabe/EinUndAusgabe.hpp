@@ -85,7 +85,9 @@ class EinUndAusgabe {
   // A helper over other streams, as tests use it.
   explicit EinUndAusgabe(Konsole& gemeinsam) noexcept : konsole{&gemeinsam} {}
 
-  // Writes exactly these bytes, all of them out before it returns.
+  // Writes exactly these bytes, all of them out before it returns: in one write where the
+  // output takes them whole, as pipes and files do. A Windows console is given at most 32,768
+  // bytes per write, and an output that takes fewer is given the rest in further writes.
   void Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
   // The next line without its line end; the empty text when no line came, or when there is
   // no memory left to hold it (the line is read all the same).
@@ -96,8 +98,8 @@ class EinUndAusgabe {
       return ZahlAusText(zeile.value_or(""));
     });
   }
-  // Formats like printf and writes the result as Ausgeben does, in one write; writes nothing
-  // for a format the C library refuses.
+  // Formats like printf and writes the result as Ausgeben does; writes nothing for a format
+  // the C library refuses, or where no memory for the result can be had.
   void FormatiertAusgeben(const char* format, ...) noexcept EINUNDAUSGABE_PRINTF_FORMAT(2, 3);
   // The next line by WahrheitAusText; false when no line came.
   [[nodiscard]] bool LeseBoolean() noexcept {
