@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "EinUndAusgabe.hpp"
-#include "Konsole.hpp"
+#include <einUndAusgabe/EinUndAusgabe.hpp>
+#include <einUndAusgabe/Konsole.hpp>
 
 #if !defined(_WIN32)
 #include <sys/resource.h>
