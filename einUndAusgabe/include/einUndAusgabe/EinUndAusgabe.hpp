@@ -77,7 +77,8 @@ namespace einUndAusgabe {
 // ahead of them. Nothing here reports a failure: a read that gets no line gives the empty
 // text (or -1 as a number), a failed write is dropped. Every operation may be called at any
 // time, from initialisers and destructors of static objects too, and from any number of
-// threads at once: each text goes out whole, each line goes to exactly one reader.
+// threads at once: each text goes out whole, each line goes to exactly one reader. A fork
+// waits while another thread is inside an operation, so that no child starts halfway through.
 class EinUndAusgabe {
  public:
   // A helper over the process's standard input and output; cannot fail.
