@@ -44,11 +44,12 @@ int Megabyte() {
 }
 
 int OhneSpeicher() {
-#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' runtimes map more memory than any limit of the address space leaves them.
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   return uebersprungen;
 #else
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
   return uebersprungen;
 #endif
 #endif
