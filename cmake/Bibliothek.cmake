@@ -18,6 +18,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/einUndAusgabeConfig.cmake
 # Relative to the file itself, so that it holds wherever the tree is installed or unpacked.
 set(pcOrdner ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH zurueckZurWurzel /wurzel/${pcOrdner} /wurzel)
+# What the library needs besides itself: MinGW-w64's stack protector (see einUndAusgabe/).
+set(einUndAusgabeZusatz)
+if(MINGW)
+  set(einUndAusgabeZusatz " -lssp")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/einUndAusgabe.pc.in einUndAusgabe.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/einUndAusgabe.pc DESTINATION ${pcOrdner} COMPONENT bibliothek)
 
