@@ -7,7 +7,7 @@
 namespace einUndAusgabe {
 
 void Konsole::Schreiben(std::initializer_list<std::string_view> texte) noexcept {
-  const std::lock_guard sperre{ausgabesperre};
+  const Sperrwache sperre{ausgabesperre};
   for (const std::string_view text : texte) {
     Hinausschreiben(text);
   }
