@@ -7,7 +7,7 @@
 namespace einUndAusgabe {
 
 void Konsole::Schreiben(std::initializer_list<std::string_view> texte) noexcept {
-  const Sperrwache sperre{ausgabesperre};
+  const std::lock_guard sperre{ausgabesperre};
   for (const std::string_view text : texte) {
     Hinausschreiben(text);
   }

@@ -7,9 +7,6 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
-#if __has_include(<sys/single_threaded.h>)
-#include <sys/single_threaded.h>
-#endif
 
 // Where std::mutex is constant-initialised, so is a console; MinGW-w64's is made at run time.
 #if defined(_WIN32)
@@ -53,36 +50,6 @@ inline constexpr std::size_t zeilengrenze = 65536;
 // Every read asks for at least this much, so that piped input is never taken byte by byte.
 inline constexpr std::size_t blockgroesse = 4096;
 
-// Holds a lock for its lifetime, where another thread could meet this one: a process that
-// has never started a second thread (the C library knows) needs none, and its one thread cannot
-// start another while it is inside the helper.
-class Sperrwache {
- public:
-  explicit Sperrwache(std::mutex& sperre) noexcept : gesperrt{EinzigerFaden() ? nullptr : &sperre} {
-    if (gesperrt != nullptr) {
-      gesperrt->lock();
-    }
-  }
-  ~Sperrwache() {
-    if (gesperrt != nullptr) {
-      gesperrt->unlock();
-    }
-  }
-  Sperrwache(const Sperrwache&) = delete;
-  Sperrwache& operator=(const Sperrwache&) = delete;
-
- private:
-  static bool EinzigerFaden() noexcept {
-#if __has_include(<sys/single_threaded.h>)
-    return __libc_single_threaded != 0;
-#else
-    return false;
-#endif
-  }
-
-  std::mutex* gesperrt;
-};
-
 // Standard input cut into lines and standard output written whole. Every helper over
 // the same streams shares one of these, so that bytes read ahead of a line are kept.
 // Any number of threads may use one at once: like a C stream it has a lock for its input
@@ -103,7 +70,7 @@ class Konsole {
   // line gives the empty text once; nothing once no further line can come.
   template <typename Leser>
   auto ZeileLesen(Leser leser) noexcept(noexcept(leser(std::optional<std::string_view>{}))) {
-    const Sperrwache sperre{eingabesperre};
+    const std::lock_guard sperre{eingabesperre};
     return leser(NaechsteZeile());
   }
   // True once a read found no line left, or the reader of the output went away for good.
