@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -17,10 +19,11 @@
 
 namespace {
 bool entropieFehlt = false;
+std::optional<std::uint64_t> entropieVorgegeben;  // the bytes the system gives, where set
 }  // namespace
 
-// Takes the C library's place, so that a test can take the system's entropy away; its
-// parameters are named as the C library's headers name them.
+// Takes the C library's place, so that a test can take the system's entropy away or choose
+// its bytes; its parameters are named as the C library's headers name them.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" int getentropy(void* __buffer, std::size_t __length) {
   void* const ziel = __buffer;
@@ -28,6 +31,10 @@ extern "C" int getentropy(void* __buffer, std::size_t __length) {
   if (entropieFehlt) {
     errno = ENOSYS;
     return -1;
+  }
+  if (entropieVorgegeben && laenge == sizeof *entropieVorgegeben) {
+    std::memcpy(ziel, &*entropieVorgegeben, laenge);
+    return 0;
   }
   return ::getrandom(ziel, laenge, 0) == static_cast<ssize_t>(laenge) ? 0 : -1;
 }
@@ -38,14 +45,25 @@ using einUndAusgabe::EinUndAusgabe;
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 
+// The first draw over the whole range, as a generator seeded so would give it.
+std::int64_t ErsterZug(std::uint64_t startwert) {
+  return static_cast<std::int64_t>(std::mt19937_64{startwert}() - (std::uint64_t{1} << 63));
+}
+
+// Whether a draw is the first of a fixed seed: the generator's default, or the 0 that entropy
+// ignored would leave. Entropy or the clock gives one of them once in 2^63.
+bool FesterStartwert(std::int64_t zug) {
+  return zug == ErsterZug(std::mt19937_64::default_seed) || zug == ErsterZug(0);
+}
+
 // Death tests run before all others, so the child process starts with the generator unseeded.
 TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
+  EXPECT_EXIT(std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0),
+              testing::ExitedWithCode(0), "");
   EXPECT_EXIT(
       {
-        const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));
-        // An unseeded generator would give its fixed first number; entropy does so once in 2^64.
-        const std::uint64_t ungesaet = std::mt19937_64{}();  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-        std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
+        entropieVorgegeben = 20261221;
+        std::exit(EinUndAusgabe::Zufall(kleinste, groesste) == ErsterZug(20261221) ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -54,9 +72,7 @@ TEST(ZufallDeathTest, OhneEntropieZiehtEsAusDerUhr) {
   EXPECT_EXIT(
       {
         entropieFehlt = true;
-        const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));
-        const std::uint64_t ungesaet = std::mt19937_64{}();  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-        std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
+        std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0);
       },
       testing::ExitedWithCode(0), "");
 }
