@@ -139,7 +139,8 @@ TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
       {
         ::setenv("LC_ALL", "de_DE.UTF-8", 1);
         if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
-          std::fputs("de_DE.UTF-8 fehlt: locale-gen, oder localedef -i de_DE -f UTF-8\n", stderr);
+          static_cast<void>(
+              std::fputs("no de_DE.UTF-8: localedef -i de_DE -f UTF-8 de_DE.UTF-8\n", stderr));
           std::exit(2);
         }
         const bool gleich = DoubleAusText("2.5") == 2.5 && FloatAusText("2.5") == 2.5F &&
