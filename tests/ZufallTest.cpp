@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
@@ -14,9 +16,33 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
 
+#if defined(_WIN32)
+namespace {
+std::vector<unsigned int> randSGibt;  // what rand_s gives, one a call; it fails once none is left
+
+errno_t RandSVorgegeben(unsigned int* wert) noexcept {
+  if (randSGibt.empty()) {
+    return EINVAL;
+  }
+  *wert = randSGibt.front();
+  randSGibt.erase(randSGibt.begin());
+  return 0;
+}
+}  // namespace
+
+// MinGW-w64 calls rand_s, as every function of a DLL, through a pointer of this name; the
+// test's own pointer takes its place, so that the test chooses what the system gives.
+#if defined(_WIN64)
+extern "C" errno_t (*randSZeiger)(unsigned int*) __asm__("__imp_rand_s");
+#else
+extern "C" errno_t (*randSZeiger)(unsigned int*) __asm__("__imp__rand_s");
+#endif
+errno_t (*randSZeiger)(unsigned int*) = RandSVorgegeben;
+#else
 namespace {
 bool entropieFehlt = false;
 std::optional<std::uint64_t> entropieVorgegeben;  // the bytes the system gives, where set
@@ -38,6 +64,7 @@ extern "C" int getentropy(void* __buffer, std::size_t __length) {
   }
   return ::getrandom(ziel, laenge, 0) == static_cast<ssize_t>(laenge) ? 0 : -1;
 }
+#endif
 
 namespace {
 
@@ -56,6 +83,24 @@ bool FesterStartwert(std::int64_t zug) {
   return zug == ErsterZug(std::mt19937_64::default_seed) || zug == ErsterZug(0);
 }
 
+#if defined(_WIN32)
+// Death tests run before all others, each in a process of its own, whose generator is unseeded.
+TEST(ZufallDeathTest, OhneStartwertZiehtEsAusZweiHaelftenVonRandS) {
+  EXPECT_EXIT(
+      {
+        randSGibt.assign({0x9abcdef0, 0x12345678});
+        const std::int64_t zug = EinUndAusgabe::Zufall(kleinste, groesste);
+        // In either order: what counts is that both halves are the system's.
+        const bool beide =
+            zug == ErsterZug(0x123456789abcdef0) || zug == ErsterZug(0x9abcdef012345678);
+        std::exit(beide ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  // Where rand_s fails, the clock's bits, which are never a fixed seed.
+  EXPECT_EXIT(std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0),
+              testing::ExitedWithCode(0), "");
+}
+#else
 // Death tests run before all others, so the child process starts with the generator unseeded.
 TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
   EXPECT_EXIT(std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0),
@@ -146,6 +191,8 @@ TEST(Zufall, ForkMittenImBetriebLaesstKeineSperreZurueck) {
   schreiber.join();
   zieher.join();
 }
+
+#endif
 
 // Over 3 * 2^62 values a plain remainder would give the lowest third half of all draws, as
 // the top quarter of the 64-bit draws would fall into it again.
