@@ -132,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         Kommafall{"\xef\xbc\x91", -1, -1}));
 // clang-format on
 
+#if !defined(_WIN32)
 // Death tests run before all others, so the child makes the reader's locale afresh, in a
-// German program and environment, whose decimal mark is the comma.
+// German program and environment, whose decimal mark is the comma. Windows names its
+// locales otherwise and takes none from the environment.
 TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
   EXPECT_EXIT(
       {
@@ -149,6 +151,7 @@ TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
       },
       testing::ExitedWithCode(0), "");
 }
+#endif
 
 #if defined(EINUNDAUSGABE_KOMMAZAHL_STRTOD)
 TEST(KommazahlDeathTest, OhneCGebietsschemaGibtEsMinusEins) {
