@@ -1,17 +1,19 @@
-"""Checks built programs for the hardening that the build gives them: read-only relocations in
-every program; in a dynamically linked one also every symbol bound before it starts, and the C
-library's canary check called. Where _FORTIFY_SOURCE is on, one of them at least calls the
-C library's fortified functions (the game itself calls none that the compiler can check). A
-statically linked program holds the C library's own canary checks, so it proves nothing there;
-at least one program must be linked dynamically.
+"""Checks the build for its hardening. The compiled code, the helper's archive and the game's
+objects, calls the C library's canary check in each, and where _FORTIFY_SOURCE is on, a
+fortified function of the C library (the game itself calls none that the compiler can check).
+Every program has read-only relocations, and one linked dynamically has every symbol bound
+before it starts. The objects, not the programs, show the first two: a static program holds
+the C library's own canary checks, and only objects name the functions they call on every
+machine.
 
-gehaertet.py READELF BEFESTIGT PROGRAMM...; BEFESTIGT is 1 where _FORTIFY_SOURCE is on.
+gehaertet.py READELF BEFESTIGT OBJEKTE PROGRAMM...; BEFESTIGT is 1 where _FORTIFY_SOURCE is on,
+OBJEKTE a list of archives and object files split by semicolons, as CMake gives it.
 """
 import re
 import subprocess
 import sys
 
-readelf, befestigt, programme = sys.argv[1], sys.argv[2] == "1", sys.argv[3:]
+readelf, befestigt, objekte, programme = sys.argv[1], sys.argv[2] == "1", sys.argv[3].split(";"), sys.argv[4:]
 
 
 def ausgabe(*argumente):
@@ -20,29 +22,27 @@ def ausgabe(*argumente):
 
 
 fehler = []
-dynamische = 0
 befestigteAufrufe = set()
+for objekt in objekte:
+    # The functions it calls in the C library, less their symbol versions.
+    geholt = set(re.findall(r"\sUND\s+([^@\s]+)", ausgabe("-s", objekt)))
+    if not geholt & {"__stack_chk_fail", "__stack_chk_fail_local"}:
+        fehler.append(f"{objekt}: checks no canary (-fstack-protector-strong)")
+    befestigteAufrufe |= {name for name in geholt if re.fullmatch(r"__\w+_chk", name)} - {"__stack_chk_fail"}
+if befestigt and not befestigteAufrufe:
+    fehler.append("no object calls a fortified function of the C library (_FORTIFY_SOURCE)")
+print("fortified calls:", " ".join(sorted(befestigteAufrufe)) or "none")
+
 for programm in programme:
     segmente = ausgabe("-l", programm)
     if not re.search(r"^\s*GNU_RELRO\s", segmente, re.M):
         fehler.append(f"{programm}: no read-only relocations (-z relro)")
     if not re.search(r"^\s*DYNAMIC\s", segmente, re.M):
         print(f"{programm}: linked statically")
-        continue
-    dynamische += 1
-    if not re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b", ausgabe("-d", programm)):
+    elif re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b", ausgabe("-d", programm)):
+        print(f"{programm}: linked dynamically, every symbol bound at its start")
+    else:
         fehler.append(f"{programm}: its symbols are bound lazily (-z now)")
-    # What the program takes from shared libraries, less their symbol versions.
-    geholt = set(re.findall(r"\sUND\s+([^@\s]+)", ausgabe("--dyn-syms", programm)))
-    if "__stack_chk_fail" not in geholt:
-        fehler.append(f"{programm}: checks no canary (-fstack-protector-strong)")
-    eigene = sorted(name for name in geholt - {"__stack_chk_fail"} if re.fullmatch(r"__\w+_chk", name))
-    befestigteAufrufe.update(eigene)
-    print(f"{programm}: linked dynamically; fortified calls:", " ".join(eigene) or "none")
-if dynamische == 0:
-    fehler.append("no program linked dynamically, which alone shows canaries and fortified calls")
-elif befestigt and not befestigteAufrufe:
-    fehler.append("no program calls a fortified function of the C library (_FORTIFY_SOURCE)")
 if fehler:
     print("\n".join(fehler))
     sys.exit(1)
