@@ -1,11 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
+
+#if defined(EINUNDAUSGABE_KOMMAZAHL_STRTOD)
+#include <dlfcn.h>
+#include <locale.h>
+
+#include <cerrno>
+
+namespace {
+bool gebietFehlt = false;
+int gebieteVerlangt = 0;
+}  // namespace
+
+// Takes the C library's place, so that a test can make the C locale fail; its parameters are
+// named as the C library's header names them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" locale_t newlocale(int __category_mask, const char* __locale, locale_t __base) noexcept {
+  ++gebieteVerlangt;
+  if (gebietFehlt) {
+    errno = ENOMEM;
+    return locale_t{};
+  }
+  using Echt = locale_t (*)(int, const char*, locale_t);
+  static const auto echt = reinterpret_cast<Echt>(::dlsym(RTLD_NEXT, "newlocale"));
+  return echt(__category_mask, __locale, __base);
+}
+#endif
 
 namespace {
 
@@ -102,6 +131,39 @@ INSTANTIATE_TEST_SUITE_P(
         Kommafall{"1\r", -1, -1},
         Kommafall{"\xef\xbc\x91", -1, -1}));
 // clang-format on
+
+#if !defined(_WIN32)
+// Death tests run before all others, so the child makes the reader's locale afresh, in a
+// German program and environment, whose decimal mark is the comma. Windows names its
+// locales otherwise and takes none from the environment.
+TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
+  EXPECT_EXIT(
+      {
+        ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+        if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
+          static_cast<void>(
+              std::fputs("no de_DE.UTF-8: localedef -i de_DE -f UTF-8 de_DE.UTF-8\n", stderr));
+          std::exit(2);
+        }
+        const bool gleich = DoubleAusText("2.5") == 2.5 && FloatAusText("2.5") == 2.5F &&
+                            DoubleAusText("2,5") == 2.5 && FloatAusText("-1,5e1") == -15;
+        std::exit(gleich ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+#endif
+
+#if defined(EINUNDAUSGABE_KOMMAZAHL_STRTOD)
+TEST(KommazahlDeathTest, OhneCGebietsschemaGibtEsMinusEins) {
+  EXPECT_EXIT(
+      {
+        gebietFehlt = true;
+        const bool minusEins = DoubleAusText("2.5") == -1 && FloatAusText("2,5") == -1;
+        std::exit(minusEins && gebieteVerlangt > 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(Kommazahl, FloatWirdDirektGerundetNichtUeberDouble) {
   // Nearer to 1 + 2^-23 than to 1 as a float, but rounded to double first it would be a tie

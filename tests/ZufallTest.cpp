@@ -1,26 +1,55 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
 
+#if defined(_WIN32)
 namespace {
-bool entropieFehlt = false;
+std::vector<unsigned int> randSGibt;  // what rand_s gives, one a call; it fails once none is left
+
+errno_t RandSVorgegeben(unsigned int* wert) noexcept {
+  if (randSGibt.empty()) {
+    return EINVAL;
+  }
+  *wert = randSGibt.front();
+  randSGibt.erase(randSGibt.begin());
+  return 0;
+}
 }  // namespace
 
-// Takes the C library's place, so that a test can take the system's entropy away; its
-// parameters are named as the C library's headers name them.
+// MinGW-w64 calls rand_s, as every function of a DLL, through a pointer of this name; the
+// test's own pointer takes its place, so that the test chooses what the system gives.
+#if defined(_WIN64)
+extern "C" errno_t (*randSZeiger)(unsigned int*) __asm__("__imp_rand_s");
+#else
+extern "C" errno_t (*randSZeiger)(unsigned int*) __asm__("__imp__rand_s");
+#endif
+errno_t (*randSZeiger)(unsigned int*) = RandSVorgegeben;
+#else
+namespace {
+bool entropieFehlt = false;
+std::optional<std::uint64_t> entropieVorgegeben;  // the bytes the system gives, where set
+}  // namespace
+
+// Takes the C library's place, so that a test can take the system's entropy away or choose
+// its bytes; its parameters are named as the C library's headers name them.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" int getentropy(void* __buffer, std::size_t __length) {
   void* const ziel = __buffer;
@@ -29,8 +58,13 @@ extern "C" int getentropy(void* __buffer, std::size_t __length) {
     errno = ENOSYS;
     return -1;
   }
+  if (entropieVorgegeben && laenge == sizeof *entropieVorgegeben) {
+    std::memcpy(ziel, &*entropieVorgegeben, laenge);
+    return 0;
+  }
   return ::getrandom(ziel, laenge, 0) == static_cast<ssize_t>(laenge) ? 0 : -1;
 }
+#endif
 
 namespace {
 
@@ -38,14 +72,43 @@ using einUndAusgabe::EinUndAusgabe;
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 
-// Death tests run before all others, so the child process starts with the generator unseeded.
-TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
+// The first draw over the whole range, as a generator seeded so would give it.
+std::int64_t ErsterZug(std::uint64_t startwert) {
+  return static_cast<std::int64_t>(std::mt19937_64{startwert}() - (std::uint64_t{1} << 63));
+}
+
+// Whether a draw is the first of a fixed seed: the generator's default, or the 0 that entropy
+// ignored would leave. Entropy or the clock gives one of them once in 2^63.
+bool FesterStartwert(std::int64_t zug) {
+  return zug == ErsterZug(std::mt19937_64::default_seed) || zug == ErsterZug(0);
+}
+
+#if defined(_WIN32)
+// Death tests run before all others, each in a process of its own, whose generator is unseeded.
+TEST(ZufallDeathTest, OhneStartwertZiehtEsAusZweiHaelftenVonRandS) {
   EXPECT_EXIT(
       {
-        const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));
-        // An unseeded generator would give its fixed first number; entropy does so once in 2^64.
-        const std::uint64_t ungesaet = std::mt19937_64{}();  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-        std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
+        randSGibt.assign({0x9abcdef0, 0x12345678});
+        const std::int64_t zug = EinUndAusgabe::Zufall(kleinste, groesste);
+        // In either order: what counts is that both halves are the system's.
+        const bool beide =
+            zug == ErsterZug(0x123456789abcdef0) || zug == ErsterZug(0x9abcdef012345678);
+        std::exit(beide ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  // Where rand_s fails, the clock's bits, which are never a fixed seed.
+  EXPECT_EXIT(std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0),
+              testing::ExitedWithCode(0), "");
+}
+#else
+// Death tests run before all others, so the child process starts with the generator unseeded.
+TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
+  EXPECT_EXIT(std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        entropieVorgegeben = 20261221;
+        std::exit(EinUndAusgabe::Zufall(kleinste, groesste) == ErsterZug(20261221) ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -54,9 +117,7 @@ TEST(ZufallDeathTest, OhneEntropieZiehtEsAusDerUhr) {
   EXPECT_EXIT(
       {
         entropieFehlt = true;
-        const auto zug = static_cast<std::uint64_t>(EinUndAusgabe::Zufall(kleinste, groesste));
-        const std::uint64_t ungesaet = std::mt19937_64{}();  // NOLINT(cert-msc32-c,cert-msc51-cpp)
-        std::exit(zug == ungesaet - (std::uint64_t{1} << 63) ? 1 : 0);
+        std::exit(FesterStartwert(EinUndAusgabe::Zufall(kleinste, groesste)) ? 1 : 0);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -130,6 +191,8 @@ TEST(Zufall, ForkMittenImBetriebLaesstKeineSperreZurueck) {
   schreiber.join();
   zieher.join();
 }
+
+#endif
 
 // Over 3 * 2^62 values a plain remainder would give the lowest third half of all draws, as
 // the top quarter of the 64-bit draws would fall into it again.
