@@ -85,8 +85,11 @@ TEST_F(Formatiert, LangerTextGehtGanzUndInEinemSchreibenHinaus) {
 TEST_F(Formatiert, LeererTextUndAbgelehntesFormatSchreibenNichts) {
   io.FormatiertAusgeben("%s", "");
   // A wide character that the C locale cannot write: the C library refuses the whole text.
-  io.FormatiertAusgeben("vorher %ls nachher", L"\u00e4");
+  // MinGW-w64's writes a text for it, the same as its snprintf.
+  WieSnprintf("vorher %ls nachher", L"\u00e4");
+#if !defined(_WIN32)
   EXPECT_EQ(system.schreibaufrufe, 0);
+#endif
 }
 
 // Conversions of every kind, known to the platform's formatter or not.

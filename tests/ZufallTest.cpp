@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#if !defined(_WIN32)  // the system's entropy taken away, and fork: POSIX's own
 #include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
@@ -15,6 +17,7 @@
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
 
+#if !defined(_WIN32)
 namespace {
 bool entropieFehlt = false;
 }  // namespace
@@ -31,6 +34,7 @@ extern "C" int getentropy(void* __buffer, std::size_t __length) {
   }
   return ::getrandom(ziel, laenge, 0) == static_cast<ssize_t>(laenge) ? 0 : -1;
 }
+#endif
 
 namespace {
 
@@ -50,6 +54,7 @@ TEST(ZufallDeathTest, OhneStartwertZiehtEsAusDerEntropieDesSystems) {
       testing::ExitedWithCode(0), "");
 }
 
+#if !defined(_WIN32)  // no getentropy to take away, no fork
 TEST(ZufallDeathTest, OhneEntropieZiehtEsAusDerUhr) {
   EXPECT_EXIT(
       {
@@ -130,6 +135,7 @@ TEST(Zufall, ForkMittenImBetriebLaesstKeineSperreZurueck) {
   schreiber.join();
   zieher.join();
 }
+#endif
 
 // Over 3 * 2^62 values a plain remainder would give the lowest third half of all draws, as
 // the top quarter of the 64-bit draws would fall into it again.
