@@ -121,58 +121,44 @@ enum class Art {
   unbekannt
 };
 
-// The argument that this conversion with these length modifiers takes.
-Art ArtDerUmwandlung(std::string_view laenge, char umwandlung) noexcept {
-  switch (umwandlung) {
-    case 'd':
-    case 'i':
-    case 'u':
-    case 'o':
-    case 'x':
-    case 'X':
-      if (laenge.empty() || laenge == "hh" || laenge == "h" || laenge == "I32") {
-        return Art::ganz;
-      }
-      if (laenge == "l") {
-        return Art::lang;
-      }
-      if (laenge == "ll" || laenge == "q" || laenge == "j" || laenge == "I64") {
-        return Art::langLang;
-      }
-      if (laenge == "z" || laenge == "Z" || laenge == "t" || laenge == "I") {
-        return Art::groesse;
-      }
-      return Art::unbekannt;
-    case 'f':
-    case 'F':
-    case 'e':
-    case 'E':
-    case 'g':
-    case 'G':
-    case 'a':
-    case 'A':
-      if (laenge.empty() || laenge == "l") {
-        return Art::komma;
-      }
-      return laenge == "L" ? Art::langKomma : Art::unbekannt;
-    case 'c':
-    case 'C':
+// The argument of each conversion with each of its length modifiers; anything else is unknown.
+struct Umwandlungsart {
+  std::string_view umwandlungen;
+  std::string_view laenge;
+  Art art;
+};
+constexpr std::string_view ganzzahlig = "diouxX";
+constexpr std::string_view kommazahlig = "fFeEgGaA";
+constexpr std::array umwandlungsarten {
+  Umwandlungsart{ganzzahlig, "", Art::ganz}, Umwandlungsart{ganzzahlig, "hh", Art::ganz},
+      Umwandlungsart{ganzzahlig, "h", Art::ganz}, Umwandlungsart{ganzzahlig, "l", Art::lang},
+      Umwandlungsart{ganzzahlig, "ll", Art::langLang},
+      Umwandlungsart{ganzzahlig, "j", Art::langLang}, Umwandlungsart{ganzzahlig, "z", Art::groesse},
+      Umwandlungsart{ganzzahlig, "t", Art::groesse},
+#if defined(_WIN32)
+      Umwandlungsart{ganzzahlig, "I32", Art::ganz},
+      Umwandlungsart{ganzzahlig, "I64", Art::langLang},
+      Umwandlungsart{ganzzahlig, "I", Art::groesse},
+#else
+      Umwandlungsart{ganzzahlig, "q", Art::langLang}, Umwandlungsart{ganzzahlig, "Z", Art::groesse},
+#endif
+      Umwandlungsart{kommazahlig, "", Art::komma}, Umwandlungsart{kommazahlig, "l", Art::komma},
+      Umwandlungsart{kommazahlig, "L", Art::langKomma},
       // A char or a wint_t, both passed as an int.
-      return laenge.empty() || laenge == "l" ? Art::ganz : Art::unbekannt;
-    case 's':
-      if (laenge.empty() || laenge == "h") {
-        return Art::text;
-      }
-      return laenge == "l" ? Art::breitText : Art::unbekannt;
-    case 'S':
-      return laenge.empty() ? Art::breitText : Art::unbekannt;
-    case 'p':
-      return laenge.empty() ? Art::zeiger : Art::unbekannt;
-    case 'm':  // the text of errno, without an argument
-      return laenge.empty() ? Art::ohne : Art::unbekannt;
-    default:
-      return Art::unbekannt;
+      Umwandlungsart{"cC", "", Art::ganz}, Umwandlungsart{"c", "l", Art::ganz},
+      Umwandlungsart{"s", "", Art::text}, Umwandlungsart{"s", "h", Art::text},
+      Umwandlungsart{"s", "l", Art::breitText}, Umwandlungsart{"S", "", Art::breitText},
+      Umwandlungsart{"p", "", Art::zeiger},
+      Umwandlungsart{"m", "", Art::ohne},  // the text of errno, without an argument
+};
+
+Art ArtDerUmwandlung(std::string_view laenge, char umwandlung) noexcept {
+  for (const Umwandlungsart& zeile : umwandlungsarten) {
+    if (zeile.laenge == laenge && zeile.umwandlungen.find(umwandlung) != std::string_view::npos) {
+      return zeile.art;
+    }
   }
+  return Art::unbekannt;
 }
 
 #if defined(_WIN32)
@@ -381,9 +367,11 @@ void Erstellen(Ergebnistext& ergebnis, const char* format, std::va_list argument
   Auftrag auftrag{&ergebnis, format, &argumente};
   HANDLE faden = CreateThread(nullptr, static_cast<SIZE_T>(stapel), AufEigenemStapel, &auftrag,
                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  // WIN64_EXCL_START: a 64-bit process always has the room for any reservation asked here
   if (faden == nullptr) {
     return;
   }
+  // WIN64_EXCL_STOP
   WaitForSingleObject(faden, INFINITE);
   CloseHandle(faden);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <einUndAusgabe/Konsole.hpp>
 
 #include "Skriptsystem.hpp"
+#include "Speichermangel.hpp"
 
 namespace {
 
@@ -107,6 +109,13 @@ TEST_F(Formatiert, JedesFormatWieDasSnprintfDerPlattform) {
   WieSnprintf("%.3s|%10.2s|%s|%-4s|%c|%3c|", "abcdef", "abc", "", "a", 'z', 'y');
   WieSnprintf("%ls|%lc|%5ls|%d", L"wz", static_cast<std::wint_t>('v'), L"u", 7);
   WieSnprintf("%p|%d", static_cast<const void*>(nullptr), 7);
+  // Null pointers, hidden from the compiler, which would warn.
+  const char* volatile keinText = nullptr;
+  const wchar_t* volatile keinBreiterText = nullptr;
+  WieSnprintf("%s|%ls|%.1ls|%S|%hs|%d", keinText, keinBreiterText, L"ts", L"r", "q", 7);
+  WieSnprintf("%Lx|%hf|%hc|%Lc|%Ls|%lS|%lp|%lm|%d", 5LL, 0.5, 'c', 'b', "a", L"z", 1, 2, 3, 4);
+  errno = ERANGE;
+  WieSnprintf("%m|%-12m|%d", 7);
   WieSnprintf("%k|%5y|%qd|%Zd|%I6d|%I|%U|%d", 1LL, std::size_t{2}, 3, 4);
   WieSnprintf("%5-d|%.3.2d|%ll.3d|%d", 1, 2, 3, 4);
   WieSnprintf("%*k|%d|%*%|%d", 9, 7, 3, 8);
@@ -121,6 +130,30 @@ TEST_F(Formatiert, BreitesFeldNachJederArtVonUmwandlung) {
   BreitDanach("%-3d|", 1);
   BreitDanach("%5%|");
   BreitDanach("%k|");
+}
+
+#if defined(_WIN32)
+// MinGW-w64's formatter reads on past parts in an order of its own in ways the scan does not
+// follow: a width read from the arguments after them cannot be known, so nothing is written.
+TEST_F(Formatiert, UngelesenerSternSchreibtNichts) {
+  Ungeprueft("%5-d|%*d|", 1, 2, 3);
+  Ungeprueft("%3.2.1d|%.*d|", 1, 2, 3);
+  EXPECT_EQ(system.schreibaufrufe, 0);
+  WieSnprintf("%5-d|%3d|", 1, 2);
+}
+#endif
+
+TEST_F(Formatiert, OhneSpeicherFuerEinenLangenTextSchreibtNichts) {
+  if (!SPEICHERMANGEL_NACHSTELLBAR) {
+    GTEST_SKIP() << "operator new cannot be replaced here";
+  }
+  const std::string lang(1000, 'l');
+  speicherVoll = true;
+  io.FormatiertAusgeben("%s", lang.c_str());
+  speicherVoll = false;
+  EXPECT_EQ(system.schreibaufrufe, 0);
+  io.FormatiertAusgeben("%s", lang.c_str());
+  EXPECT_EQ(system.ausgabe, lang);
 }
 
 // %n would store through its argument; in any spelling the call writes nothing and stores
@@ -153,9 +186,12 @@ TEST_F(Formatiert, UeberIntMaxSchreibtNichts) {
   io.FormatiertAusgeben("%*d%*d|\n", gut1Milliarde, 1, gut1Milliarde, 2);
   io.FormatiertAusgeben("%s%*d%-*s|\n", "a", gut1Milliarde, 1, gut1Milliarde, "b");
 #if defined(_WIN32) && SIZE_MAX == UINT32_MAX
-  // A stack for this field is more than a 32-bit process can reserve.
+  // A stack for this field is more than a 32-bit process can name.
   volatile int zuBreitFuer32Bit = 2147000000;
   io.FormatiertAusgeben("%*d|\n", zuBreitFuer32Bit, 1);
+  // One that it can ask for but not have.
+  volatile int ohneRaumFuer32Bit = 1500000000;
+  io.FormatiertAusgeben("%*d|\n", ohneRaumFuer32Bit, 1);
 #endif
   io.Ausgeben("weiter\n");
   EXPECT_EQ(system.ausgabe, "weiter\n");
