@@ -113,7 +113,10 @@ TEST_F(Formatiert, JedesFormatWieDasSnprintfDerPlattform) {
   const char* volatile keinText = nullptr;
   const wchar_t* volatile keinBreiterText = nullptr;
   WieSnprintf("%s|%ls|%.1ls|%S|%hs|%d", keinText, keinBreiterText, L"ts", L"r", "q", 7);
-  WieSnprintf("%Lx|%hf|%hc|%Lc|%Ls|%lS|%lp|%lm|%d", 5LL, 0.5, 'c', 'b', "a", L"z", 1, 2, 3, 4);
+  // Length modifiers that a conversion does not have, read as each formatter reads them; the
+  // arguments fit every reading, and one that some take as narrower comes last.
+  WieSnprintf("%hf|%hc|%lp|%Lx", 0.5, 'c', static_cast<const void*>(nullptr), 5LL);
+  WieSnprintf("%Lc|%Ls|%lS|", 'b', L"", L"");
   errno = ERANGE;
   WieSnprintf("%m|%-12m|%d", 7);
   WieSnprintf("%k|%5y|%qd|%Zd|%I6d|%I|%U|%d", 1LL, std::size_t{2}, 3, 4);
