@@ -167,6 +167,11 @@ constexpr std::string_view laengenzeichen = "hlLjztI";
 constexpr std::string_view laengenzeichen = "hlLjztqZ";
 #endif
 
+template <typename Typ>
+void Ueberspringen(std::va_list& argumente) noexcept {
+  static_cast<void>(va_arg(argumente, Typ));
+}
+
 // The bytes a conversion of this argument gives at most, before its width.
 std::int64_t Hoechstens(Art art, std::int64_t genauigkeit, const void* text) noexcept {
   constexpr std::int64_t ziffern = 48;  // any integer in any base, its sign, prefix and groups
@@ -206,7 +211,7 @@ std::int64_t Hoechstens(Art art, std::int64_t genauigkeit, const void* text) noe
 
 // Reads the format as the platform's formatter does, stepping over each argument: the widest
 // field, and how long the result can be.
-Vermessung Vermessen(const char* format, std::va_list argumente) noexcept {
+Vermessung Vermessen(const char* format, std::va_list& argumente) noexcept {
   Vermessung vermessung;
   for (const char* stelle = format; *stelle != '\0'; ++stelle) {
     if (*stelle != '%') {
@@ -285,29 +290,29 @@ Vermessung Vermessen(const char* format, std::va_list argumente) noexcept {
     const void* text = nullptr;
     switch (art) {
       case Art::ganz:
-        static_cast<void>(va_arg(argumente, int));
+        Ueberspringen<int>(argumente);
         break;
       case Art::lang:
-        static_cast<void>(va_arg(argumente, long));
+        Ueberspringen<long>(argumente);
         break;
       case Art::langLang:
-        static_cast<void>(va_arg(argumente, long long));
+        Ueberspringen<long long>(argumente);
         break;
       case Art::groesse:
-        static_cast<void>(va_arg(argumente, std::size_t));
+        Ueberspringen<std::size_t>(argumente);
         break;
       case Art::komma:
-        static_cast<void>(va_arg(argumente, double));
+        Ueberspringen<double>(argumente);
         break;
       case Art::langKomma:
-        static_cast<void>(va_arg(argumente, long double));
+        Ueberspringen<long double>(argumente);
         break;
       case Art::text:
       case Art::breitText:
         text = va_arg(argumente, const void*);
         break;
       case Art::zeiger:
-        static_cast<void>(va_arg(argumente, const void*));
+        Ueberspringen<const void*>(argumente);
         break;
       default:
         break;
