@@ -154,6 +154,7 @@ constexpr std::array umwandlungsarten {
 
 Art ArtDerUmwandlung(std::string_view laenge, char umwandlung) noexcept {
   for (const Umwandlungsart& zeile : umwandlungsarten) {
+    // cppcheck-suppress useStlAlgorithm ; the loop says it more plainly than find_if and a test
     if (zeile.laenge == laenge && zeile.umwandlungen.find(umwandlung) != std::string_view::npos) {
       return zeile.art;
     }
