@@ -141,7 +141,14 @@ TEST_F(Formatiert, BreitesFeldNachJederArtVonUmwandlung) {
 TEST_F(Formatiert, UngelesenerSternSchreibtNichts) {
   Ungeprueft("%5-d|%*d|", 1, 2, 3);
   Ungeprueft("%3.2.1d|%.*d|", 1, 2, 3);
+#if SIZE_MAX == UINT32_MAX
+  // Where arguments differ in size, one of a length its conversion does not take too.
+  Ungeprueft("%Ld|%*d|", 1LL, 2, 3);
+#endif
   EXPECT_EQ(system.schreibaufrufe, 0);
+#if SIZE_MAX != UINT32_MAX
+  WieSnprintf("%Ld|%*d|", 1LL, 2, 3);
+#endif
   WieSnprintf("%5-d|%3d|", 1, 2);
 }
 #endif
