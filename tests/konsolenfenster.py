@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """The helper's console program in wine's console window, as a German Windows user meets it:
 code page 850, keys typed by xdotool. What the window shows and the bytes of every line read
-come back in the program's log. Needs an X display (xvfb-run -a). Each run has a wine prefix
-of its own, linked from a template next to the program, so that runs may go side by side."""
+come back in the program's log. It runs itself on a virtual X display of its own (xvfb-run -a),
+and has a wine prefix of its own, linked from a template next to the program, so that runs
+may go side by side."""
 
 import fcntl
+import hashlib
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
 from spielablauf import programm
 
+# The same script, run again by itself on the display that xvfb-run made.
+AUF_ANZEIGE = sys.argv[1:2] == ["--auf-anzeige"]
+del sys.argv[1:1 + AUF_ANZEIGE]
+ARGUMENTE = sys.argv[1:]
 WINE, EXE = programm()
+GESCHEITERT = 3  # the tests ran and failed; any other status but 0 is xvfb-run's or the display's
 FRIST = 120  # seconds for any one step; a hang fails instead of stalling the suite
 DEUTSCH = "de_DE.UTF-8"  # wine gives its console the code page of the locale, here 850
 
@@ -57,8 +65,11 @@ def vorlage() -> str:
 
 
 def xdotool(*argumente: str) -> str:
-    return subprocess.run(["xdotool", *argumente], capture_output=True, text=True, timeout=FRIST,
-                          check=True).stdout
+    lauf = subprocess.run(["xdotool", *argumente], capture_output=True, text=True, timeout=FRIST,
+                          check=False)
+    if lauf.returncode != 0:
+        raise AssertionError(f"xdotool {' '.join(argumente)}: {lauf.returncode} {lauf.stderr}")
+    return lauf.stdout
 
 
 def tastatur():
@@ -80,6 +91,11 @@ def lesen(protokoll: str) -> list:
                 inhalt = inhalt.decode("utf-16-be", "surrogatepass")
             eintraege.append((art, inhalt, rest))
     return eintraege
+
+
+def kurz(zeile: bytes):
+    """A long line by its length and a digest, so that a failure shows in a few lines."""
+    return zeile if len(zeile) <= 40 else (len(zeile), hashlib.sha256(zeile).hexdigest()[:16])
 
 
 class Konsolenfenster(unittest.TestCase):
@@ -127,13 +143,17 @@ class Konsolenfenster(unittest.TestCase):
                         xdotool("type", taste)
                 self.warten_auf(protokoll, b"fertig  ")
                 konsole.wait(timeout=FRIST)
+            except BaseException:
+                # No window of this run may stay for the next to type into.
+                subprocess.run(["wineserver", "-k"], env=self.env, check=False)
+                raise
             finally:
                 konsole.kill()
         return lesen(protokoll)
 
     def pruefen_zeilen(self, eintraege: list, erwartet: list):
-        zeilen = [(inhalt, rest) for art, inhalt, rest in eintraege if art == "zeile"]
-        self.assertEqual(zeilen, [(z, "") for z in erwartet] + [(b"", "beendet")])
+        zeilen = [(kurz(inhalt), rest) for art, inhalt, rest in eintraege if art == "zeile"]
+        self.assertEqual(zeilen, [(kurz(z), "") for z in erwartet] + [(b"", "beendet")])
         echos = [inhalt for art, inhalt, _ in eintraege if art == "echo"]
         self.assertEqual(echos, [z.decode() for z in erwartet if len(z) <= 40])
         vorher_nachher = next(rest for art, _, rest in eintraege if art == "zustand").split()
@@ -178,5 +198,22 @@ class Konsolenfenster(unittest.TestCase):
         self.assertEqual(lauf.stdout, eingabe)
 
 
+def auf_eigener_anzeige() -> int:
+    """xvfb-run -a may give two runs that start at once the same display number, and one of
+    them a server it cannot open, or fail before it runs anything; then it is tried again."""
+    for _ in range(5):
+        lauf = subprocess.run(["xvfb-run", "-a", sys.executable, __file__, "--auf-anzeige", *ARGUMENTE],
+                              check=False)
+        if lauf.returncode in (0, GESCHEITERT):
+            return lauf.returncode
+        print(f"xvfb-run: exit status {lauf.returncode}, once more", file=sys.stderr)
+    return 1
+
+
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    if not AUF_ANZEIGE:
+        sys.exit(auf_eigener_anzeige())
+    probe = subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True, check=False)
+    if probe.returncode:
+        sys.exit(f"display {os.environ.get('DISPLAY')}: {probe.stderr.strip()}")
+    sys.exit(0 if unittest.main(verbosity=2, exit=False).result.wasSuccessful() else GESCHEITERT)
