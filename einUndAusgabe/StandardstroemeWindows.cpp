@@ -36,10 +36,10 @@ class Utf8Leser {
   // Writes at most one unit more than it is given bytes.
   std::size_t Lesen(const unsigned char* bytes, std::size_t anzahl, wchar_t* ziel) noexcept {
     wchar_t* weiter = ziel;
-    for (const unsigned char* byte = bytes; byte != bytes + anzahl; ++byte) {
+    for (const unsigned char* naechstes = bytes; naechstes != bytes + anzahl; ++naechstes) {
       if (fehlend > 0) {
-        if (*byte >= unten && *byte <= oben) {
-          wert = (wert << 6U) | (*byte & 0x3FU);
+        if (*naechstes >= unten && *naechstes <= oben) {
+          wert = (wert << 6U) | (*naechstes & 0x3FU);
           unten = 0x80;
           oben = 0xBF;
           if (--fehlend == 0) {
@@ -50,30 +50,30 @@ class Utf8Leser {
         fehlend = 0;
         *weiter++ = ersatzzeichen;
       }
-      weiter = Beginnen(*byte, weiter);
+      weiter = Beginnen(*naechstes, weiter);
     }
     return static_cast<std::size_t>(weiter - ziel);
   }
 
  private:
   // The bounds of the second byte rule out overlong forms, surrogates and values past U+10FFFF.
-  wchar_t* Beginnen(unsigned char byte, wchar_t* ziel) noexcept {
-    if (byte < 0x80) {
-      *ziel++ = static_cast<wchar_t>(byte);
+  wchar_t* Beginnen(unsigned char erstes, wchar_t* ziel) noexcept {
+    if (erstes < 0x80) {
+      *ziel++ = static_cast<wchar_t>(erstes);
       return ziel;
     }
     unten = 0x80;
     oben = 0xBF;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-      Erwarten(byte & 0x1FU, 1);
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      Erwarten(byte & 0x0FU, 2);
-      unten = byte == 0xE0 ? 0xA0 : 0x80;
-      oben = byte == 0xED ? 0x9F : 0xBF;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      Erwarten(byte & 0x07U, 3);
-      unten = byte == 0xF0 ? 0x90 : 0x80;
-      oben = byte == 0xF4 ? 0x8F : 0xBF;
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+      Erwarten(erstes & 0x1FU, 1);
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+      Erwarten(erstes & 0x0FU, 2);
+      unten = erstes == 0xE0 ? 0xA0 : 0x80;
+      oben = erstes == 0xED ? 0x9F : 0xBF;
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+      Erwarten(erstes & 0x07U, 3);
+      unten = erstes == 0xF0 ? 0x90 : 0x80;
+      oben = erstes == 0xF4 ? 0x8F : 0xBF;
     } else {
       *ziel++ = ersatzzeichen;
     }
@@ -128,23 +128,23 @@ class Utf16Leser {
 
  private:
   static char* Ablegen(char32_t zeichen, char* ziel) noexcept {
-    const auto byte = [](char32_t wert) {
+    const auto alsByte = [](char32_t wert) {
       return static_cast<char>(static_cast<unsigned char>(wert));
     };
     if (zeichen < 0x80) {
-      *ziel++ = byte(zeichen);
+      *ziel++ = alsByte(zeichen);
     } else if (zeichen < 0x800) {
-      *ziel++ = byte(0xC0U | (zeichen >> 6U));
-      *ziel++ = byte(0x80U | (zeichen & 0x3FU));
+      *ziel++ = alsByte(0xC0U | (zeichen >> 6U));
+      *ziel++ = alsByte(0x80U | (zeichen & 0x3FU));
     } else if (zeichen < 0x10000) {
-      *ziel++ = byte(0xE0U | (zeichen >> 12U));
-      *ziel++ = byte(0x80U | ((zeichen >> 6U) & 0x3FU));
-      *ziel++ = byte(0x80U | (zeichen & 0x3FU));
+      *ziel++ = alsByte(0xE0U | (zeichen >> 12U));
+      *ziel++ = alsByte(0x80U | ((zeichen >> 6U) & 0x3FU));
+      *ziel++ = alsByte(0x80U | (zeichen & 0x3FU));
     } else {
-      *ziel++ = byte(0xF0U | (zeichen >> 18U));
-      *ziel++ = byte(0x80U | ((zeichen >> 12U) & 0x3FU));
-      *ziel++ = byte(0x80U | ((zeichen >> 6U) & 0x3FU));
-      *ziel++ = byte(0x80U | (zeichen & 0x3FU));
+      *ziel++ = alsByte(0xF0U | (zeichen >> 18U));
+      *ziel++ = alsByte(0x80U | ((zeichen >> 12U) & 0x3FU));
+      *ziel++ = alsByte(0x80U | ((zeichen >> 6U) & 0x3FU));
+      *ziel++ = alsByte(0x80U | (zeichen & 0x3FU));
     }
     return ziel;
   }
@@ -237,7 +237,8 @@ class Windowsstroeme final : public Betriebssystem {
     return {anzahl, 0};
   }
 
-  // Here rather than on the stack, where frames this large break MinGW-w64's g++ 12.
+  // Here rather than on the stack: a frame of 16 KiB makes MinGW-w64's g++ 12 fail with
+  // -fstack-clash-protection, an internal compiler error.
   std::array<wchar_t, einheitenProKonsolenaufruf> ausgabeEinheiten{};
   Utf8Leser ausgabeLeser;
   std::array<wchar_t, einheitenProKonsolenlesen> eingabeEinheiten{};

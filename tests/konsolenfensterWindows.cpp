@@ -29,13 +29,15 @@ class Protokoll {
   template <typename Einheit>
   void Zeile(std::string_view art, const std::basic_string<Einheit>& inhalt,
              std::string_view rest = "") {
-    std::fprintf(datei, "%.*s ", static_cast<int>(art.size()), art.data());
+    // A failed write shows as a missing line, which the driver reports.
+    static_cast<void>(std::fprintf(datei, "%.*s ", static_cast<int>(art.size()), art.data()));
     for (const Einheit einheit : inhalt) {
-      std::fprintf(datei, sizeof(Einheit) == 1 ? "%02x" : "%04x",
-                   static_cast<unsigned int>(static_cast<std::make_unsigned_t<Einheit>>(einheit)));
+      static_cast<void>(std::fprintf(
+          datei, sizeof(Einheit) == 1 ? "%02x" : "%04x",
+          static_cast<unsigned int>(static_cast<std::make_unsigned_t<Einheit>>(einheit))));
     }
-    std::fprintf(datei, " %.*s\n", static_cast<int>(rest.size()), rest.data());
-    std::fflush(datei);
+    static_cast<void>(std::fprintf(datei, " %.*s\n", static_cast<int>(rest.size()), rest.data()));
+    static_cast<void>(std::fflush(datei));
   }
   void Zeile(std::string_view text) { Zeile(text, std::string{}); }
 
