@@ -24,6 +24,7 @@ ARGUMENTE = sys.argv[1:]
 WINE, EXE = programm()
 GESCHEITERT = 3  # the tests ran and failed; any other status but 0 is xvfb-run's or the display's
 FRIST = 120  # seconds for any one step; a hang fails instead of stalling the suite
+FENSTERFRIST = 30  # seconds for the console window to show
 DEUTSCH = "de_DE.UTF-8"  # wine gives its console the code page of the locale, here 850
 
 # Texts the program writes, whole and byte by byte; the window must show what Python reads
@@ -123,33 +124,54 @@ class Konsolenfenster(unittest.TestCase):
             self.assertGreater(frist, time.monotonic(), f"no {marke!r} in the log: {gesehen[-300:]!r}")
             time.sleep(0.05)
 
+    @staticmethod
+    def fenster():
+        """The console window, or None when wine has shown none in time: under load, a console
+        of wine's now and then starts without a window, its program running all the same."""
+        frist = time.monotonic() + FENSTERFRIST
+        while time.monotonic() < frist:
+            gefunden = subprocess.run(["xdotool", "search", "--name", "konsolenfenster"],
+                                      capture_output=True, text=True, check=False).stdout.split()
+            if gefunden:
+                return gefunden[0]
+            time.sleep(0.1)
+        return None
+
     def im_fenster(self, name: str, argumente: list, tasten: list) -> list:
         """Runs the program in a console window of its own, types `tasten` (text, or keys
         after "+") once it waits for input, and gives its log."""
         protokoll = os.path.join(self.ordner, name)
         programm_ = "Z:" + os.path.abspath(EXE).replace("/", "\\")
-        with subprocess.Popen([WINE, "wineconsole", programm_, name, *argumente], cwd=self.ordner,
-                              env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL) as konsole:
-            try:
-                self.warten_auf(protokoll, b"bereit  ")
-                fenster = xdotool("search", "--sync", "--name", "konsolenfenster").split()[0]
-                tastatur()
-                xdotool("windowfocus", "--sync", fenster)
-                for taste in tasten:
-                    if taste.startswith("+"):
-                        xdotool("key", taste[1:])
-                    else:
-                        xdotool("type", taste)
-                self.warten_auf(protokoll, b"fertig  ")
-                konsole.wait(timeout=FRIST)
-            except BaseException:
-                # No window of this run may stay for the next to type into.
-                subprocess.run(["wineserver", "-k"], env=self.env, check=False)
-                raise
-            finally:
-                konsole.kill()
-        return lesen(protokoll)
+        for _ in range(3):
+            if os.path.exists(protokoll):
+                os.remove(protokoll)  # that of a try without a window
+            with subprocess.Popen([WINE, "wineconsole", programm_, name, *argumente], cwd=self.ordner,
+                                  env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL) as konsole:
+                try:
+                    self.warten_auf(protokoll, b"bereit  ")
+                    fenster = self.fenster()
+                    if fenster is None:
+                        print("no console window shown, once more", file=sys.stderr)
+                        subprocess.run(["wineserver", "-k"], env=self.env, check=False)
+                        continue
+                    tastatur()
+                    xdotool("windowfocus", "--sync", fenster)
+                    for taste in tasten:
+                        if taste.startswith("+"):
+                            xdotool("key", taste[1:])
+                        else:
+                            xdotool("type", taste)
+                    self.warten_auf(protokoll, b"fertig  ")
+                    konsole.wait(timeout=FRIST)
+                    return lesen(protokoll)
+                except BaseException:
+                    # No window of this run may stay for the next to type into.
+                    subprocess.run(["wineserver", "-k"], env=self.env, check=False)
+                    raise
+                finally:
+                    konsole.kill()
+        return self.fail("no console window in three tries")
 
     def pruefen_zeilen(self, eintraege: list, erwartet: list):
         zeilen = [(kurz(inhalt), rest) for art, inhalt, rest in eintraege if art == "zeile"]
