@@ -1,11 +1,12 @@
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include <einUndAusgabe/Konsole.hpp>
+#include "Konsole.hpp"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 namespace {
 
 Ergebnis Auswerten(ssize_t anzahl) noexcept {
@@ -33,12 +34,25 @@ class Posixstroeme final : public Betriebssystem {
   }
 };
 
-// Constant-initialised and never destroyed (it has nothing to destroy), so that it serves
-// at any time of the program's life.
+// Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
+// at any time of the program's life, and the console's buffer costs the program no bytes.
 constinit Posixstroeme stroeme;
+char standardpuffer[pufferlaenge];
+constinit Konsole standard{stroeme, standardpuffer};
 
 }  // namespace
 
 Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
-}  // namespace einUndAusgabe
+Konsole& Standardkonsole() noexcept { return standard; }
+
+void GabelungVorbereiten() noexcept {
+  static pthread_once_t einmal = PTHREAD_ONCE_INIT;
+  static_cast<void>(::pthread_once(&einmal, [] {
+    static_cast<void>(::pthread_atfork([] { standard.VorDerGabelung(); },
+                                       [] { standard.NachDerGabelung(false); },
+                                       [] { standard.NachDerGabelung(true); }));
+  }));
+}
+
+}  // namespace einUndAusgabe::intern

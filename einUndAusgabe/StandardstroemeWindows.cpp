@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <einUndAusgabe/Konsole.hpp>
+#include "Konsole.hpp"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 namespace {
 
 // Some consoles refuse larger transfers in one call; a block or more still goes per call.
@@ -54,11 +54,16 @@ class Windowsstroeme final : public Betriebssystem {
   void Warten(Richtung /*richtung*/) noexcept override {}
 };
 
+// Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
+// at any time of the program's life.
+constinit Windowsstroeme stroeme;
+char standardpuffer[pufferlaenge];
+constinit Konsole standard{stroeme, standardpuffer};
+
 }  // namespace
 
-Betriebssystem& Standardstroeme() noexcept {
-  static Windowsstroeme stroeme;
-  return stroeme;
-}
+Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
-}  // namespace einUndAusgabe
+Konsole& Standardkonsole() noexcept { return standard; }
+
+}  // namespace einUndAusgabe::intern

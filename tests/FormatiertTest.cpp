@@ -6,8 +6,8 @@
 #include <string>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
 
+#include "Konsole.hpp"
 #include "Skriptsystem.hpp"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+
+#include "Konsole.hpp"
 
 #if !defined(_WIN32)
 #include <sys/resource.h>
@@ -39,7 +40,8 @@ int Breit() {
 // One call of the layer under the helper: how much one write took.
 int Megabyte() {
   const std::string text(std::size_t{1} << 20, 'm');
-  const E::Ergebnis ergebnis = E::Standardstroeme().Schreiben(text.data(), text.size());
+  const E::intern::Ergebnis ergebnis =
+      E::intern::Standardstroeme().Schreiben(text.data(), text.size());
   return ergebnis.fehler == 0 && ergebnis.anzahl == text.size() ? 0 : 1;
 }
 
