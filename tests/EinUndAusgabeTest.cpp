@@ -150,6 +150,17 @@ TEST_F(Lesen, DieLaengsteZeileIstEineZahl) {
   EXPECT_EQ(io.LeseDouble(), 25);
 }
 
+class Ausgeben : public testing::Test, protected Skripthelfer {};
+
+TEST_F(Ausgeben, EinNullzeigerSchreibtNichts) {
+  const char* keiner = nullptr;
+  io.Ausgeben(keiner);
+  io.Ausgeben(nullptr);
+  io.Ausgeben("zu tief\n");
+  EXPECT_EQ(system.ausgabe, "zu tief\n");
+  EXPECT_EQ(system.schreibaufrufe, 1);
+}
+
 class Schliessen : public testing::Test, protected Skripthelfer {};
 
 constexpr const char* hinweis =

@@ -3,6 +3,8 @@
 // case and checks what comes out. Exit status 77 is a case this system cannot set up.
 
 #include <cstddef>
+#include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,17 @@ int OhneSpeicher() {
 #endif
 }
 
+// Prompts written by C's stdio and by iostream, which a pipe holds in their buffers, must be out
+// before the helper waits for the answer.
+int Aufforderung() {
+  E::EinUndAusgabe io = E::EinUndAusgabe::New();
+  static_cast<void>(std::printf("Name: "));
+  std::cout << "und Alter: ";
+  const std::string antwort = io.LeseString();
+  io.Ausgeben("[" + antwort + "]\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +107,9 @@ int main(int argc, char** argv) {
   }
   if (fall == "ohneSpeicher") {
     return OhneSpeicher();
+  }
+  if (fall == "aufforderung") {
+    return Aufforderung();
   }
   return 2;
 }
