@@ -61,6 +61,10 @@ constexpr std::array<Fall, 5> faelle{{
   std::exit(status);
 }
 
+// fork through a pointer: a build that counts coverage puts a wrapper of its own in place of
+// every direct call, which zeroes the child's counts, those of the fork handlers included.
+pid_t (*volatile gabeln)() = ::fork;
+
 bool Schreiben(int ziel, std::string_view text) {
   while (!text.empty()) {
     const ssize_t anzahl = ::write(ziel, text.data(), text.size());
@@ -141,7 +145,7 @@ int Versuch(const Fall& fall) {
     io.Ausgeben("waehrend ein anderer Faden wartet\n");
   } else {
     const auto vorher = std::chrono::steady_clock::now();
-    const pid_t kind = ::fork();
+    const pid_t kind = gabeln();
     if (kind == 0) {
       Kind(fall);
     }
