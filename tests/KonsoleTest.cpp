@@ -21,7 +21,7 @@ class Konsole : public testing::Test, protected Skripthelfer {
   // What the helper reads, line by line, until it gives no line; at most `hoechstens`.
   // The next line, copied while the console still holds it.
   std::optional<std::string> ZeileLesen() {
-    return konsole->ZeileLesen([](einUndAusgabe::intern::Zeile zeile) {
+    return konsole->ZeileLesen([](einUndAusgabe::intern::Zeile zeile) noexcept {
       return zeile.Gekommen() ? std::optional<std::string>{zeile.text} : std::nullopt;
     });
   }

@@ -118,13 +118,14 @@ int Versuch(const Fall& fall) {
   std::atomic<bool> weiter = false;
   std::thread leser{[&] {
     if (fall.phase == Phase::mittenImNehmen) {
-      einUndAusgabe::intern::Standardkonsole().ZeileLesen([&](einUndAusgabe::intern::Zeile zeile) {
-        gelesen = zeile.text;
-        genommen = true;
-        while (!weiter) {
-          std::this_thread::sleep_for(1ms);
-        }
-      });
+      einUndAusgabe::intern::Standardkonsole().ZeileLesen(
+          [&](einUndAusgabe::intern::Zeile zeile) noexcept {
+            gelesen = zeile.text;
+            genommen = true;
+            while (!weiter) {
+              std::this_thread::sleep_for(1ms);
+            }
+          });
     } else {
       gelesen = io.LeseString();
     }
