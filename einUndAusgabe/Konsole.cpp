@@ -142,7 +142,7 @@ Zeile Konsole::NaechsteZeile() noexcept {
         verwerfen = true;
       });
       UeberlangeZeileVerwerfen();
-      return {{puffer, 0}};
+      return {""};
     }
     if (quelleLeer) {
       if (anfang == ende) {

@@ -2,6 +2,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "Konsole.hpp"
@@ -37,8 +38,8 @@ class Posixstroeme final : public Betriebssystem {
 // Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
 // at any time of the program's life, and the console's buffer costs the program no bytes.
 constinit Posixstroeme stroeme;
-char standardpuffer[pufferlaenge];
-constinit Konsole standard{stroeme, standardpuffer};
+std::array<char, pufferlaenge> standardpuffer;
+constinit Konsole standard{stroeme, standardpuffer.data()};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "Konsole.hpp"
@@ -57,8 +58,8 @@ class Windowsstroeme final : public Betriebssystem {
 // Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
 // at any time of the program's life.
 constinit Windowsstroeme stroeme;
-char standardpuffer[pufferlaenge];
-constinit Konsole standard{stroeme, standardpuffer};
+std::array<char, pufferlaenge> standardpuffer;
+constinit Konsole standard{stroeme, standardpuffer.data()};
 
 }  // namespace
 

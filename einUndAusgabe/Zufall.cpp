@@ -83,6 +83,7 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexce
     if (!quelle.generator) {
       quelle.generator.emplace(Entropie());
     }
+    // cppcheck-suppress constVariable ; each draw moves the generator on
     std::mt19937_64& generator = *quelle.generator;
     std::uint64_t wert = generator();
     if (spanne < std::numeric_limits<std::uint64_t>::max()) {
