@@ -134,8 +134,9 @@ struct Zeile {
 
 // Standard input cut into lines and standard output written whole. Every helper over
 // the same streams shares one of these, so that bytes read ahead of a line are kept.
-// Any number of threads may use one at once: like a C stream it has a lock for its input
-// and one for its output, so that a thread waiting for a line does not hold up writers.
+// Any number of threads may use one at once: like a C stream it has a lock for its input,
+// held across a read, and one for its output, so that a thread waiting for a line does not
+// hold up writers; a third, held only for moments, guards what the buffer holds.
 class Konsole {
  public:
   // `platz` holds pufferlaenge bytes for as long as the console lives; it need not be set.
@@ -195,8 +196,8 @@ class Konsole {
 
   Betriebssystem& system;
   char* puffer;
-  // The buffer holds the bytes from anfang to ende; those before anfang are consumed. Changed
-  // only under zustandssperre, and never while a read blocks, so that a fork meets it whole.
+  // The buffer holds the bytes from anfang to ende; those before anfang are consumed. These
+  // four change only under zustandssperre, which no read holds, so that a fork meets them whole.
   std::size_t anfang = 0;
   std::size_t ende = 0;
   bool quelleLeer = false;
