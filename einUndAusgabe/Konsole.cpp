@@ -120,7 +120,21 @@ void Konsole::UeberlangeZeileVerwerfen() noexcept {
   }
 }
 
+// The common case, a whole line already in the buffer, in few steps.
 Zeile Konsole::NaechsteZeile() noexcept {
+  if (!verwerfen && !Beendet()) {
+    const std::size_t fenster = std::min(ende, anfang + zeilengrenze);
+    const void* zeilenende = std::memchr(puffer + anfang, '\n', fenster - anfang);
+    if (zeilenende != nullptr) {
+      const auto laenge =
+          static_cast<std::size_t>(static_cast<const char*>(zeilenende) - (puffer + anfang));
+      return Abschneiden(laenge, laenge + 1);
+    }
+  }
+  return ZeileSuchen();
+}
+
+Zeile Konsole::ZeileSuchen() noexcept {
   if (verwerfen) {  // only in a child of fork that came while an over-long line was read
     UeberlangeZeileVerwerfen();
   }

@@ -55,12 +55,6 @@ inline constexpr std::size_t blockgroesse = 4096;
 // Room for a whole line of the longest allowed length and a block behind what is left.
 inline constexpr std::size_t pufferlaenge = zeilengrenze + blockgroesse;
 
-#if !defined(_WIN32)
-// Makes fork take and give back the standard console's locks, once, before any thread takes a
-// lock at all: until then no thread can hold one, and a process with one thread never pays.
-void GabelungVorbereiten() noexcept;
-#endif
-
 // A lock that the compiler sets up and nothing tears down, so that it serves before main and
 // after it. It is skipped while the process has a single thread (the C library knows), as the C
 // library's own streams do: that thread cannot start another while it is inside the helper.
@@ -102,12 +96,7 @@ class Sperre {
 
   class Gehalten {
    public:
-    explicit Gehalten(Sperre& gehalten) noexcept : sperre{gehalten} {
-#if !defined(_WIN32)
-      GabelungVorbereiten();
-#endif
-      sperre.Sperren();
-    }
+    explicit Gehalten(Sperre& gehalten) noexcept : sperre{gehalten} { sperre.Sperren(); }
     ~Gehalten() { sperre.Freigeben(); }
     Gehalten(const Gehalten&) = delete;
     Gehalten& operator=(const Gehalten&) = delete;
@@ -190,6 +179,7 @@ class Konsole {
   void GesperrtSchreiben(std::string_view text) noexcept;
   void Hinausschreiben(std::string_view text) noexcept;
   [[nodiscard]] Zeile NaechsteZeile() noexcept;
+  [[nodiscard]] Zeile ZeileSuchen() noexcept;
   [[nodiscard]] std::size_t Nachfuellen(std::size_t ab) noexcept;
   [[nodiscard]] Zeile Abschneiden(std::size_t laenge, std::size_t verbraucht) noexcept;
   void UeberlangeZeileVerwerfen() noexcept;

@@ -47,13 +47,18 @@ Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
 Konsole& Standardkonsole() noexcept { return standard; }
 
-void GabelungVorbereiten() noexcept {
-  static pthread_once_t einmal = PTHREAD_ONCE_INIT;
-  static_cast<void>(::pthread_once(&einmal, [] {
-    static_cast<void>(::pthread_atfork([] { standard.VorDerGabelung(); },
-                                       [] { standard.NachDerGabelung(false); },
-                                       [] { standard.NachDerGabelung(true); }));
-  }));
-}
+namespace {
+
+// A child of fork starts with no thread of its parent's halfway through a line or a text.
+// Registered before main, as a registration at the first lock could come while another thread
+// forks, whose fork would then run none of these while that lock is taken.
+[[maybe_unused]] const bool gabelungGesichert = [] {
+  static_cast<void>(::pthread_atfork([] { standard.VorDerGabelung(); },
+                                     [] { standard.NachDerGabelung(false); },
+                                     [] { standard.NachDerGabelung(true); }));
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace einUndAusgabe::intern
