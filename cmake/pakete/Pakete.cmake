@@ -1,6 +1,6 @@
 # The packages: from Linux a Debian package for the game and one for the console helper, and a
 # tarball of both; from the Windows build a zip and an installer of the game and a zip of the
-# helper (cmake/windows/).
+# helper (windows/).
 set(CPACK_PACKAGE_NAME mogelpartie)
 set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
@@ -9,11 +9,11 @@ set(CPACK_STRIP_FILES ON)
 
 # Every package is made with the build's one time stamp, so that it comes out the same each time.
 set(CPACK_MOGELPARTIE_ZEITSTEMPEL ${MOGELPARTIE_ZEITSTEMPEL})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketEinstellungen.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Einstellungen.cmake)
 # Strip leaves the compilers' version notes; they tell a user nothing.
 set(CPACK_MOGELPARTIE_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketSaeubern.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketeNeuPacken.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Saeubern.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/NeuPacken.cmake)
 
 set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
@@ -23,7 +23,7 @@ set(MOGELPARTIE_PAKETSTIL debian CACHE STRING
 set_property(CACHE MOGELPARTIE_PAKETSTIL PROPERTY STRINGS debian rpm arch)
 
 if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/windows/Pakete.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/WindowsPakete.cmake)
 elseif(NOT MOGELPARTIE_PAKETSTIL STREQUAL "debian")
   set(CPACK_COMPONENTS_ALL spiel bibliothek)
 else()
@@ -36,7 +36,7 @@ else()
   string(REPLACE "\n" "\n " lizenztext " ${lizenztext}")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in debian/copyright @ONLY)
   # The game's copyright also names the licences of the libraries its static program holds.
-  include(${CMAKE_CURRENT_LIST_DIR}/Eingebaut.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/debian/Eingebaut.cmake)
   set(copyrightSpiel debian/copyright)
   if(MOGELPARTIE_EINGEBAUT)
     file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/copyright-eingebaut.in eingebautLizenzen)

@@ -56,7 +56,7 @@ endforeach()
 
 # Stamped with the build's time and no host name, so that two builds give the same bytes: every
 # file before rpmbuild runs, and what its own scripts then touch.
-list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RpmZeiten.cmake)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/../beimPacken/RpmZeiten.cmake)
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
