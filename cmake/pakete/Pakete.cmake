@@ -1,6 +1,7 @@
 # The packages: from Linux a Debian package for the game and one for the console helper, and a
 # tarball of both; from the Windows build a zip and an installer of the game and a zip of the
-# helper (windows/).
+# helper (windows/). Each family has its folder here; what cpack itself runs while it packs is in
+# beimPacken/.
 set(CPACK_PACKAGE_NAME mogelpartie)
 set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
@@ -12,9 +13,11 @@ set(CPACK_MOGELPARTIE_ZEITSTEMPEL ${MOGELPARTIE_ZEITSTEMPEL})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Einstellungen.cmake)
 # Strip leaves the compilers' version notes; they tell a user nothing.
 set(CPACK_MOGELPARTIE_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Saeubern.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Saeubern.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/beimPacken/RpmZeiten.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/NeuPacken.cmake)
 
+# The packages' names, by which the tests name their lists too.
 set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
 
@@ -22,51 +25,7 @@ set(MOGELPARTIE_PAKETSTIL debian CACHE STRING
   "Whose rules the installed files follow: debian (copyright, changelog, lintian overrides), rpm (the licence where %license puts it) or arch (none of them: the PKGBUILD installs the licence)")
 set_property(CACHE MOGELPARTIE_PAKETSTIL PROPERTY STRINGS debian rpm arch)
 
-if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/windows/WindowsPakete.cmake)
-elseif(NOT MOGELPARTIE_PAKETSTIL STREQUAL "debian")
-  set(CPACK_COMPONENTS_ALL spiel bibliothek)
-else()
-  set(CPACK_COMPONENTS_ALL spiel bibliothek)
-  # What Debian asks of every package: the licence in its machine-readable form and a changelog
-  # of the one version, in the package's documentation folder.
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenztext)
-  string(STRIP "${lizenztext}" lizenztext)
-  string(REPLACE "\n\n" "\n.\n" lizenztext "${lizenztext}")
-  string(REPLACE "\n" "\n " lizenztext " ${lizenztext}")
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in debian/copyright @ONLY)
-  # The game's copyright also names the licences of the libraries its static program holds.
-  include(${CMAKE_CURRENT_LIST_DIR}/debian/Eingebaut.cmake)
-  set(copyrightSpiel debian/copyright)
-  if(MOGELPARTIE_EINGEBAUT)
-    file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/copyright-eingebaut.in eingebautLizenzen)
-    string(CONFIGURE "${eingebautLizenzen}" eingebautLizenzen @ONLY)
-    string(STRIP "${eingebautLizenzen}" eingebautLizenzen)
-    set(eingebautLizenzen "\n\n${eingebautLizenzen}")
-    set(copyrightSpiel debian/spiel/copyright)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${copyrightSpiel} @ONLY)
-  endif()
-  string(TIMESTAMP changelogDatum "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)
-  execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
-    OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-  foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
-    string(TOUPPER ${komponente} name)
-    set(copyright debian/copyright)
-    if(komponente STREQUAL spiel)
-      set(copyright ${copyrightSpiel})
-    endif()
-    install(FILES ${PROJECT_BINARY_DIR}/${copyright} ${PROJECT_BINARY_DIR}/debian/changelog.gz
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${name}_PACKAGE_NAME}
-      COMPONENT ${komponente})
-  endforeach()
-  # What a programmer starts from: a small program that uses every operation of the helper.
-  install(FILES ${PROJECT_SOURCE_DIR}/tests/verbraucher/verbraucher.cpp
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME}/examples
-    COMPONENT bibliothek)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
-endif()
+set(CPACK_COMPONENTS_ALL spiel bibliothek)
 
 if(MOGELPARTIE_ARCHITEKTUR)
   # Built for another machine: its packages say so, in Debian's name for it.
@@ -74,39 +33,10 @@ if(MOGELPARTIE_ARCHITEKTUR)
   set(CPACK_SYSTEM_NAME Linux-${MOGELPARTIE_ARCHITEKTUR})
 endif()
 
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SOURCE mogelpartie)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The program is linked statically and needs nothing else; the helper is a static library.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-
-set(CPACK_DEBIAN_SPIEL_PACKAGE_SECTION games)
-# Each description's first line is its package's synopsis.
-set(CPACK_DEBIAN_SPIEL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-The computer never picks a secret number: it keeps only the range of numbers
-still consistent with its earlier answers and answers every guess with zu tief
-or zu hoch, whichever leaves the larger part standing. The player wins by
-narrowing the range down to one number and naming it, which takes seven
-attempts with best play. All texts are in German; the game reads its standard
-input line by line, so it can be played in a terminal or through pipes.")
-
-# CPack writes neither Multi-Arch nor Built-Using: each goes on a line of its own after a field
-# it does write. The helper's package holds its library in the multiarch folder and otherwise
-# only files that are the same on every machine, so that its packages install side by side.
-set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
-if(MOGELPARTIE_EINGEBAUT)
-  set(CPACK_DEBIAN_SPIEL_PACKAGE_SOURCE "${CPACK_DEBIAN_PACKAGE_SOURCE}\nBuilt-Using: ${MOGELPARTIE_EINGEBAUT}")
-endif()
-set(CPACK_DEBIAN_BIBLIOTHEK_DESCRIPTION "${einUndAusgabeBeschreibung}
-A static C++20 library for small console programs, such as those written when
-learning to program: it writes texts to standard output unchanged, reads lines
-of standard input as texts, whole numbers, truth values or decimal numbers
-(with a comma or a full stop), formats like printf, draws random numbers and
-ends a program with a notice that keeps its console window open until Return.
-No exception and no message crosses its interface. With a CMake package and a
-pkg-config file.")
-
+include(${CMAKE_CURRENT_LIST_DIR}/debian/DebianPakete.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/rpm/RpmPakete.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/arch/ArchPaket.cmake)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/WindowsPakete.cmake)
+endif()
 include(CPack)

@@ -1,6 +1,5 @@
 # The Windows packages: the game as a zip and as an installer, each with the program, its README
 # and its licence, and the console helper for MinGW-w64 programmers as a zip of its own.
-set(CPACK_COMPONENTS_ALL spiel bibliothek)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_MOGELPARTIE_BITS 64)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
