@@ -1,7 +1,7 @@
 # The warnings every C++ target of this tree is built with, linked PRIVATE; -Werror behind the
 # option CI turns on.
-add_library(warnungen INTERFACE)
-target_compile_options(warnungen INTERFACE
+add_library(einUndAusgabe_warnungen INTERFACE)
+target_compile_options(einUndAusgabe_warnungen INTERFACE
   -Wall -Wextra -Wpedantic
   -Wconversion -Wsign-conversion  # byte counts and numbers narrowed without a word
   -Wshadow                        # a local hiding a member or another local
