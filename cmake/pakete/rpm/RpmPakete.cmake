@@ -55,8 +55,7 @@ foreach(groesse IN ITEMS 16x16 32x32 48x48 128x128 256x256 scalable)
 endforeach()
 
 # Stamped with the build's time and no host name, so that two builds give the same bytes: every
-# file before rpmbuild runs, and what its own scripts then touch.
-list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RpmZeiten.cmake)
+# file before rpmbuild runs (beimPacken/RpmZeiten.cmake), and what its own scripts then touch.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible

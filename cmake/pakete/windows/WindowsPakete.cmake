@@ -1,6 +1,5 @@
 # The Windows packages: the game as a zip and as an installer, each with the program, its README
 # and its licence, and the console helper for MinGW-w64 programmers as a zip of its own.
-set(CPACK_COMPONENTS_ALL spiel bibliothek)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(CPACK_MOGELPARTIE_BITS 64)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -14,9 +13,9 @@ set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_ARCHIVE_SPIEL_FILE_NAME mogelpartie-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
 set(CPACK_ARCHIVE_BIBLIOTHEK_FILE_NAME einundausgabe-dev-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
 
-# The installer holds the game alone (PaketEinstellungen.cmake narrows it to that component),
-# from our own template: CPack's own speaks every language but German first and adds pages and
-# shortcuts the game has no use for.
+# The installer holds the game alone (beimPacken/Einstellungen.cmake narrows it to that
+# component), from our own template: CPack's own speaks every language but German first and adds
+# pages and shortcuts the game has no use for.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_PACKAGE_NAME Mogelpartie)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Mogelpartie)
@@ -30,7 +29,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_MOGELPARTIE_HERAUSGEBER "${MOGELPARTIE_AUTOREN}")
 set(CPACK_MOGELPARTIE_COPYRIGHT "${MOGELPARTIE_COPYRIGHT}")
 
-# The helper's licence beside its manual pages, which cmake/Bibliothek.cmake makes as HTML here.
+# The helper's licence beside its manual pages, which cmake/installieren/Bibliothek.cmake makes as HTML here.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe
   COMPONENT bibliothek)
 
