@@ -21,9 +21,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/NeuPacken.cmak
 set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
 
-set(MOGELPARTIE_PAKETSTIL debian CACHE STRING
-  "Whose rules the installed files follow: debian (copyright, changelog, lintian overrides), rpm (the licence where %license puts it) or arch (none of them: the PKGBUILD installs the licence)")
-set_property(CACHE MOGELPARTIE_PAKETSTIL PROPERTY STRINGS debian rpm arch)
+include(${CMAKE_CURRENT_LIST_DIR}/Inhalt.cmake)
 
 set(CPACK_COMPONENTS_ALL spiel bibliothek)
 

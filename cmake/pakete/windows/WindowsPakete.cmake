@@ -33,9 +33,9 @@ set(CPACK_MOGELPARTIE_COPYRIGHT "${MOGELPARTIE_COPYRIGHT}")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe
   COMPONENT bibliothek)
 
-# The installer's files one by one, in the order of the game's package list, so that the order
+# The installer's files one by one, in the order of ../inhalt.tsv, so that the order
 # in which a file system lists them cannot change the installer; the uninstaller removes the same.
-file(STRINGS ${PROJECT_SOURCE_DIR}/tests/pakete/windows/mogelpartie.txt spielDateien)
+inhaltLesen(spielDateien spiel)
 set(CPACK_MOGELPARTIE_NSIS_DATEIEN)
 set(CPACK_MOGELPARTIE_NSIS_LOESCHEN)
 foreach(datei IN LISTS spielDateien)
