@@ -6,14 +6,8 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME einundausgabe-devel)
 if(MOGELPARTIE_ARCHITEKTUR)
-  # Built for another machine: RPM's name for it, from Debian's. Armel and MIPS have no RPM
-  # distribution.
-  set(rpmArchitektur_arm64 aarch64)
-  set(rpmArchitektur_armhf armv7hl)
-  set(rpmArchitektur_i386 i686)
-  set(rpmArchitektur_ppc64el ppc64le)
-  set(rpmArchitektur_s390x s390x)
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpmArchitektur_${MOGELPARTIE_ARCHITEKTUR}})
+  # Built for another machine: RPM's name for it, from its row in cmake/ziele.tsv.
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ZIEL_rpmArchitektur})
   if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND NOT CPACK_RPM_PACKAGE_ARCHITECTURE)
     message(FATAL_ERROR "No RPM distribution for ${MOGELPARTIE_ARCHITEKTUR}")
   endif()

@@ -1,12 +1,8 @@
 # The Windows packages: the game as a zip and as an installer, each with the program, its README
 # and its licence, and the console helper for MinGW-w64 programmers as a zip of its own.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(CPACK_MOGELPARTIE_BITS 64)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-else()
-  set(CPACK_MOGELPARTIE_BITS 32)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
-endif()
+# The program's width and the folder its installer offers, from its row in cmake/ziele.tsv.
+set(CPACK_MOGELPARTIE_BITS ${MOGELPARTIE_ZIEL_bits})
+set(CPACK_NSIS_INSTALL_ROOT "${MOGELPARTIE_ZIEL_programmordner}")
 set(CPACK_SYSTEM_NAME win${CPACK_MOGELPARTIE_BITS})
 
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
