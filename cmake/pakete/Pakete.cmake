@@ -25,6 +25,25 @@ include(${CMAKE_CURRENT_LIST_DIR}/Inhalt.cmake)
 
 set(CPACK_COMPONENTS_ALL spiel bibliothek)
 
+# Each package's list, which the package tests compare with what the build installs; NAME-paket.txt
+# adds what the packaging tool adds itself, for the package probe (.ci/paketProbe).
+string(TOLOWER "${CMAKE_BUILD_TYPE}" bauart)  # the name of one of the CMake package's files
+if(NOT bauart)
+  set(bauart noconfig)
+endif()
+foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${komponente} name)
+  foreach(art IN ITEMS "" MIT_ZUSAETZEN)
+    inhaltLesen(pfade ${komponente} ${art})
+    list(JOIN pfade "\n" liste)
+    set(datei pakete/${CPACK_DEBIAN_${name}_PACKAGE_NAME}.txt)
+    if(art)
+      set(datei pakete/${CPACK_DEBIAN_${name}_PACKAGE_NAME}-paket.txt)
+    endif()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${datei} CONTENT "${liste}\n" @ONLY)
+  endforeach()
+endforeach()
+
 if(MOGELPARTIE_ARCHITEKTUR)
   # Built for another machine: its packages say so, in Debian's name for it.
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ARCHITEKTUR})
