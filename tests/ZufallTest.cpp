@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#if !defined(_WIN32)
+#if !defined(_WIN32)  // the system's entropy taken away, and fork: POSIX's own
 #include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
