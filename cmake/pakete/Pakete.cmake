@@ -7,6 +7,9 @@ set(CPACK_PACKAGE_VENDOR "mogelPartie")
 set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-guessing game in German against a computer that cheats")
 set(CPACK_STRIP_FILES ON)
+# cpack reads these settings back as CMake code: escaped, so that a backslash of a Windows path or
+# a $ of NSIS stays what it is.
+set(CPACK_VERBATIM_VARIABLES ON)
 
 # Every package is made with the build's one time stamp, so that it comes out the same each time.
 set(CPACK_MOGELPARTIE_ZEITSTEMPEL ${MOGELPARTIE_ZEITSTEMPEL})

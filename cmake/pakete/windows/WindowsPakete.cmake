@@ -38,7 +38,6 @@ foreach(datei IN LISTS spielDateien)
   if(datei MATCHES "[/@]")
     message(FATAL_ERROR "the installer knows only files at the top of its folder, not ${datei}")
   endif()
-  # In single quotes: cpack's copy of these settings would lose double ones.
   string(APPEND CPACK_MOGELPARTIE_NSIS_DATEIEN "  File '\${INST_DIR}\\${datei}'\n")
   string(APPEND CPACK_MOGELPARTIE_NSIS_LOESCHEN "  Delete '\$INSTDIR\\${datei}'\n")
 endforeach()
