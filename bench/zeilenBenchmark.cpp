@@ -40,8 +40,9 @@ void Zeilenlesen(benchmark::State& state, const std::string& zeile) {
   Endlosquelle quelle{zeile};
   auto konsole = std::make_unique<einUndAusgabe::Konsole>(quelle);
   for (auto _ : state) {
-    konsole->ZeileLesen(
-        [](std::optional<std::string_view> zeile) noexcept { benchmark::DoNotOptimize(zeile); });
+    konsole->ZeileLesen([](std::optional<std::string_view> gelesen) noexcept {
+      benchmark::DoNotOptimize(gelesen);
+    });
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));
