@@ -6,8 +6,11 @@ import os
 import subprocess
 import threading
 import time
+import sys
 import unittest
 
+# Nothing a test runs writes into the source tree, not even the compiled spielablauf.
+sys.dont_write_bytecode = True
 from spielablauf import GETROFFEN, HINWEIS, HOCH, HOCH_BEKANNT, TIEF, TIEF_BEKANNT
 from spielablauf import aufforderung, mitschrift, programm
 

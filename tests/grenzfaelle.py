@@ -5,8 +5,11 @@ a pipe: the same bytes on every system, and the program still there after each e
 import os
 import select
 import subprocess
+import sys
 import unittest
 
+# Nothing a test runs writes into the source tree, not even the compiled spielablauf.
+sys.dont_write_bytecode = True
 from spielablauf import programm
 
 PROGRAMM = programm()

@@ -1,53 +1,25 @@
-# The packages: from Linux a Debian package for the game and one for the console helper, and a
-# tarball of both; from the Windows build a zip and an installer of the game and a zip of the
-# helper (cmake/windows/).
-set(CPACK_PACKAGE_NAME mogelpartie)
-set(CPACK_PACKAGE_VENDOR "mogelPartie")
-set(CPACK_PACKAGE_CONTACT "Seed 97bc0aeb maintainers <maintainers@users.noreply.c-seed-97bc0aeb.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-guessing game in German against a computer that cheats")
-set(CPACK_STRIP_FILES ON)
-
-# Every package is made with the build's one time stamp, so that it comes out the same each time.
-set(CPACK_MOGELPARTIE_ZEITSTEMPEL ${MOGELPARTIE_ZEITSTEMPEL})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketEinstellungen.cmake)
-# Strip leaves the compilers' version notes; they tell a user nothing.
-set(CPACK_MOGELPARTIE_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketSaeubern.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaketeNeuPacken.cmake)
-
-set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
-set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)
-
-set(MOGELPARTIE_PAKETSTIL debian CACHE STRING
-  "Whose rules the installed files follow: debian (copyright, changelog, lintian overrides), rpm (the licence where %license puts it) or arch (none of them: the PKGBUILD installs the licence)")
-set_property(CACHE MOGELPARTIE_PAKETSTIL PROPERTY STRINGS debian rpm arch)
-
-if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/windows/Pakete.cmake)
-elseif(NOT MOGELPARTIE_PAKETSTIL STREQUAL "debian")
-  set(CPACK_COMPONENTS_ALL spiel bibliothek)
-else()
-  set(CPACK_COMPONENTS_ALL spiel bibliothek)
-  # What Debian asks of every package: the licence in its machine-readable form and a changelog
-  # of the one version, in the package's documentation folder.
+# The Debian packages' fields, whose descriptions the RPMs take too; and, where the files are laid
+# out as Debian wants, what it asks of every package: the licence in its machine-readable form
+# and a changelog of the one version, in the package's documentation folder.
+if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenztext)
   string(STRIP "${lizenztext}" lizenztext)
   string(REPLACE "\n\n" "\n.\n" lizenztext "${lizenztext}")
   string(REPLACE "\n" "\n " lizenztext " ${lizenztext}")
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in debian/copyright @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in debian/copyright @ONLY)
   # The game's copyright also names the licences of the libraries its static program holds.
   include(${CMAKE_CURRENT_LIST_DIR}/Eingebaut.cmake)
   set(copyrightSpiel debian/copyright)
   if(MOGELPARTIE_EINGEBAUT)
-    file(READ ${CMAKE_CURRENT_LIST_DIR}/debian/copyright-eingebaut.in eingebautLizenzen)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/copyright-eingebaut.in eingebautLizenzen)
     string(CONFIGURE "${eingebautLizenzen}" eingebautLizenzen @ONLY)
     string(STRIP "${eingebautLizenzen}" eingebautLizenzen)
     set(eingebautLizenzen "\n\n${eingebautLizenzen}")
     set(copyrightSpiel debian/spiel/copyright)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${copyrightSpiel} @ONLY)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${copyrightSpiel} @ONLY)
   endif()
   string(TIMESTAMP changelogDatum "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in debian/changelog @ONLY)
   execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
   foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
@@ -64,14 +36,8 @@ else()
   install(FILES ${PROJECT_SOURCE_DIR}/tests/verbraucher/verbraucher.cpp
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME}/examples
     COMPONENT bibliothek)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
-endif()
-
-if(MOGELPARTIE_ARCHITEKTUR)
-  # Built for another machine: its packages say so, in Debian's name for it.
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ARCHITEKTUR})
-  set(CPACK_SYSTEM_NAME Linux-${MOGELPARTIE_ARCHITEKTUR})
 endif()
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -107,6 +73,3 @@ ends a program with a notice that keeps its console window open until Return.
 No exception and no message crosses its interface. With a CMake package and a
 pkg-config file.")
 
-include(${CMAKE_CURRENT_LIST_DIR}/rpm/RpmPakete.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/arch/ArchPaket.cmake)
-include(CPack)

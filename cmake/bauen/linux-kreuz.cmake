@@ -7,6 +7,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MOGELPARTIE_TRIPLET)
 if(NOT MOGELPARTIE_TRIPLET)
   message(FATAL_ERROR "MOGELPARTIE_TRIPLET names the target, such as aarch64-linux-gnu")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../Ziel.cmake)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${MOGELPARTIE_TRIPLET})
 set(CMAKE_C_COMPILER ${MOGELPARTIE_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${MOGELPARTIE_TRIPLET}-g++)
@@ -19,8 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian's name for the machine, which its packages carry, and its multiarch folder name, where
-# they put its libraries (GNUInstallDirs derives that only for the machine it runs on); then
-# qemu's name.
+# they put its libraries (GNUInstallDirs derives that only for the machine it runs on).
 execute_process(COMMAND dpkg-architecture -t${MOGELPARTIE_TRIPLET} -qDEB_HOST_ARCH
   OUTPUT_VARIABLE MOGELPARTIE_ARCHITEKTUR OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
@@ -28,11 +28,5 @@ execute_process(COMMAND dpkg-architecture -t${MOGELPARTIE_TRIPLET} -qDEB_HOST_MU
   OUTPUT_VARIABLE CMAKE_LIBRARY_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
 set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries")
-set(qemu ${CMAKE_SYSTEM_PROCESSOR})
-if(qemu MATCHES "^i.86$")
-  set(qemu i386)
-elseif(qemu STREQUAL "powerpc64le")
-  set(qemu ppc64le)
-endif()
-find_program(QEMU qemu-${qemu}-static REQUIRED)
+find_program(QEMU qemu-${MOGELPARTIE_ZIEL_qemu}-static REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU})

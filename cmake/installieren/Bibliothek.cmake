@@ -26,45 +26,40 @@ endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/einUndAusgabe.pc.in einUndAusgabe.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/einUndAusgabe.pc DESTINATION ${pcOrdner} COMPONENT bibliothek)
 
-# The manual pages in section 3, one a row: the page, then the names that lead to it. Those
-# are links, which man follows and Debian prefers. Windows has no man: there each page is HTML,
-# in the helper's documentation folder.
-set(handbuchSeiten
-  einUndAusgabe
-  New
-  "Ausgeben FormatiertAusgeben"
-  LeseString
-  "LeseInteger ZahlAusText"
-  "LeseBoolean WahrheitAusText"
-  "LeseFloat LeseDouble FloatAusText DoubleAusText"
-  "Zufall ZufallStarten"
-  Schliessen
-  EingabeBeendet)
+# The manual pages in section 3, as cmake/pakete/inhalt.tsv names them: each page, and the
+# names that lead to one, as links, which man follows and Debian prefers. Windows has no man:
+# there each page is HTML, in the helper's documentation folder.
+include(${PROJECT_SOURCE_DIR}/cmake/pakete/Inhalt.cmake)
+inhaltLesen(handbuch bibliothek)
 set(handbuchOrdner ${PROJECT_BINARY_DIR}/handbuch)
 set(htmlSeiten)
-foreach(zeile IN LISTS handbuchSeiten)
-  string(REPLACE " " ";" namen "${zeile}")
-  list(POP_FRONT namen seite)
+foreach(pfad verweis IN ZIP_LISTS handbuch handbuchVerweise)
+  if(NOT pfad MATCHES "/([^/]+)\\.3\\.(gz|html)$")
+    continue()
+  endif()
+  set(seite ${CMAKE_MATCH_1})
+  string(CONFIGURE "${pfad}" ziel @ONLY)
+  get_filename_component(ziel ${ziel} DIRECTORY)
+  if(NOT verweis STREQUAL "-")
+    file(CREATE_LINK ${verweis} ${handbuchOrdner}/${seite}.3.gz SYMBOLIC)
+    install(FILES ${handbuchOrdner}/${seite}.3.gz DESTINATION ${ziel} COMPONENT bibliothek)
+    continue()
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/einUndAusgabe/handbuch/${seite}.3.in ${handbuchOrdner}/${seite}.3 @ONLY)
-  if(WIN32)
+  if(CMAKE_MATCH_2 STREQUAL "html")
     find_program(MANDOC mandoc REQUIRED)
     add_custom_command(OUTPUT ${handbuchOrdner}/${seite}.3.html
       COMMAND ${MANDOC} -T html -W warning,stop ${handbuchOrdner}/${seite}.3 > ${handbuchOrdner}/${seite}.3.html
       DEPENDS ${handbuchOrdner}/${seite}.3 VERBATIM)
     list(APPEND htmlSeiten ${handbuchOrdner}/${seite}.3.html)
+    install(FILES ${handbuchOrdner}/${seite}.3.html DESTINATION ${ziel} COMPONENT bibliothek)
     continue()
   endif()
   # Kept compressed, without a name or time in the header, as the game's page is.
   execute_process(COMMAND gzip -9 -n -c ${handbuchOrdner}/${seite}.3
     OUTPUT_FILE ${handbuchOrdner}/${seite}.3.gz COMMAND_ERROR_IS_FATAL ANY)
-  set(dateien ${handbuchOrdner}/${seite}.3.gz)
-  foreach(name IN LISTS namen)
-    file(CREATE_LINK ${seite}.3.gz ${handbuchOrdner}/${name}.3.gz SYMBOLIC)
-    list(APPEND dateien ${handbuchOrdner}/${name}.3.gz)
-  endforeach()
-  install(FILES ${dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT bibliothek)
+  install(FILES ${handbuchOrdner}/${seite}.3.gz DESTINATION ${ziel} COMPONENT bibliothek)
 endforeach()
 if(htmlSeiten)
   add_custom_target(handbuchHtml ALL DEPENDS ${htmlSeiten})
-  install(FILES ${htmlSeiten} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe COMPONENT bibliothek)
 endif()

@@ -6,14 +6,8 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME einundausgabe-devel)
 if(MOGELPARTIE_ARCHITEKTUR)
-  # Built for another machine: RPM's name for it, from Debian's. Armel and MIPS have no RPM
-  # distribution.
-  set(rpmArchitektur_arm64 aarch64)
-  set(rpmArchitektur_armhf armv7hl)
-  set(rpmArchitektur_i386 i686)
-  set(rpmArchitektur_ppc64el ppc64le)
-  set(rpmArchitektur_s390x s390x)
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpmArchitektur_${MOGELPARTIE_ARCHITEKTUR}})
+  # Built for another machine: RPM's name for it, from its row in cmake/ziele.tsv.
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ZIEL_rpmArchitektur})
   if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND NOT CPACK_RPM_PACKAGE_ARCHITECTURE)
     message(FATAL_ERROR "No RPM distribution for ${MOGELPARTIE_ARCHITEKTUR}")
   endif()
@@ -55,8 +49,7 @@ foreach(groesse IN ITEMS 16x16 32x32 48x48 128x128 256x256 scalable)
 endforeach()
 
 # Stamped with the build's time and no host name, so that two builds give the same bytes: every
-# file before rpmbuild runs, and what its own scripts then touch.
-list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RpmZeiten.cmake)
+# file before rpmbuild runs (beimPacken/RpmZeiten.cmake), and what its own scripts then touch.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
