@@ -2,34 +2,35 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+
+#include "Konsole.hpp"
 
 namespace {
 
 // Standard input that repeats one line for ever, in reads as large as asked for.
-class Endlosquelle final : public einUndAusgabe::Betriebssystem {
+class Endlosquelle final : public einUndAusgabe::intern::Betriebssystem {
  public:
   explicit Endlosquelle(std::string_view zeile) {
-    while (muster.size() < 2 * einUndAusgabe::zeilengrenze) {
+    while (muster.size() < 2 * einUndAusgabe::intern::zeilengrenze) {
       muster += zeile;
     }
     muster.resize(muster.size() - muster.size() % zeile.size());
   }
-  einUndAusgabe::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
+  einUndAusgabe::intern::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
     const std::size_t anzahl = std::min(laenge, muster.size() - ab);
     std::copy_n(muster.data() + ab, anzahl, ziel);
     ab = (ab + anzahl) % muster.size();
     return {anzahl, 0};
   }
-  einUndAusgabe::Ergebnis Schreiben(const char* /*daten*/, std::size_t laenge) noexcept override {
+  einUndAusgabe::intern::Ergebnis Schreiben(const char* /*daten*/,
+                                            std::size_t laenge) noexcept override {
     return {laenge, 0};
   }
-  void Warten(einUndAusgabe::Richtung /*richtung*/) noexcept override {}
+  void Warten(einUndAusgabe::intern::Richtung /*richtung*/) noexcept override {}
 
  private:
   std::string muster;
@@ -38,10 +39,10 @@ class Endlosquelle final : public einUndAusgabe::Betriebssystem {
 
 void Zeilenlesen(benchmark::State& state, const std::string& zeile) {
   Endlosquelle quelle{zeile};
-  auto konsole = std::make_unique<einUndAusgabe::Konsole>(quelle);
+  auto konsole = std::make_unique<einUndAusgabe::intern::KonsoleMitPuffer>(quelle);
   for (auto _ : state) {
     konsole->ZeileLesen(
-        [](std::optional<std::string_view> zeile) noexcept { benchmark::DoNotOptimize(zeile); });
+        [](einUndAusgabe::intern::Zeile zeile) noexcept { benchmark::DoNotOptimize(zeile); });
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));
@@ -57,9 +58,10 @@ void Zahlenlesen(benchmark::State& state, std::string_view text) {
 
 BENCHMARK_CAPTURE(Zeilenlesen, kurz, std::string{"42\n"});
 BENCHMARK_CAPTURE(Zeilenlesen, crlf, std::string{"42\r\n"});
-BENCHMARK_CAPTURE(Zeilenlesen, laengste, std::string(einUndAusgabe::zeilengrenze - 1, '7') + "\n");
+BENCHMARK_CAPTURE(Zeilenlesen, laengste,
+                  std::string(einUndAusgabe::intern::zeilengrenze - 1, '7') + "\n");
 BENCHMARK_CAPTURE(Zeilenlesen, ueberlang,
-                  std::string(einUndAusgabe::zeilengrenze + 1000, '7') + "\n");
+                  std::string(einUndAusgabe::intern::zeilengrenze + 1000, '7') + "\n");
 BENCHMARK_CAPTURE(Zahlenlesen, zweiZiffern, std::string_view{"42"});
 BENCHMARK_CAPTURE(Zahlenlesen, kleinste, std::string_view{"-2147483648"});
 BENCHMARK_CAPTURE(Zahlenlesen, keineZahl, std::string_view{"zweiundvierzig"});

@@ -17,6 +17,8 @@
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
 
+#include "Konsole.hpp"
+
 namespace einUndAusgabe {
 namespace {
 
@@ -130,5 +132,14 @@ Zahl KommazahlAusText(std::string_view text) noexcept {
 float FloatAusText(std::string_view text) noexcept { return KommazahlAusText<float>(text); }
 
 double DoubleAusText(std::string_view text) noexcept { return KommazahlAusText<double>(text); }
+
+float EinUndAusgabe::LeseFloat() noexcept {
+  return konsole->ZeileLesen([](intern::Zeile zeile) noexcept { return FloatAusText(zeile.text); });
+}
+
+double EinUndAusgabe::LeseDouble() noexcept {
+  return konsole->ZeileLesen(
+      [](intern::Zeile zeile) noexcept { return DoubleAusText(zeile.text); });
+}
 
 }  // namespace einUndAusgabe

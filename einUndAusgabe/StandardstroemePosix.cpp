@@ -1,11 +1,13 @@
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
-#include <einUndAusgabe/Konsole.hpp>
+#include "Konsole.hpp"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 namespace {
 
 Ergebnis Auswerten(ssize_t anzahl) noexcept {
@@ -33,12 +35,30 @@ class Posixstroeme final : public Betriebssystem {
   }
 };
 
-// Constant-initialised and never destroyed (it has nothing to destroy), so that it serves
-// at any time of the program's life.
+// Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
+// at any time of the program's life, and the console's buffer costs the program no bytes.
 constinit Posixstroeme stroeme;
+std::array<char, pufferlaenge> standardpuffer;
+constinit Konsole standard{stroeme, standardpuffer.data()};
 
 }  // namespace
 
 Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
-}  // namespace einUndAusgabe
+Konsole& Standardkonsole() noexcept { return standard; }
+
+namespace {
+
+// A child of fork starts with no thread of its parent's halfway through a line or a text.
+// Registered before main, as a registration at the first lock could come while another thread
+// forks, whose fork would then run none of these while that lock is taken.
+[[maybe_unused]] const bool gabelungGesichert = [] {
+  static_cast<void>(::pthread_atfork([] { standard.VorDerGabelung(); },
+                                     [] { standard.NachDerGabelung(false); },
+                                     [] { standard.NachDerGabelung(true); }));
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace einUndAusgabe::intern

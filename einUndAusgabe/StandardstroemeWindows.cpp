@@ -6,9 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include <einUndAusgabe/Konsole.hpp>
+#include "Konsole.hpp"
 
-namespace einUndAusgabe {
+namespace einUndAusgabe::intern {
 namespace {
 
 // Some consoles refuse larger transfers in one call: at most this many UTF-16 units, 32,768
@@ -249,11 +249,16 @@ class Windowsstroeme final : public Betriebssystem {
   bool eingabeBeendet = false;
 };
 
+// Constant-initialised and never destroyed (they have nothing to destroy), so that they serve
+// at any time of the program's life.
+constinit Windowsstroeme stroeme;
+std::array<char, pufferlaenge> standardpuffer;
+constinit Konsole standard{stroeme, standardpuffer.data()};
+
 }  // namespace
 
-Betriebssystem& Standardstroeme() noexcept {
-  static Windowsstroeme stroeme;
-  return stroeme;
-}
+Betriebssystem& Standardstroeme() noexcept { return stroeme; }
 
-}  // namespace einUndAusgabe
+Konsole& Standardkonsole() noexcept { return standard; }
+
+}  // namespace einUndAusgabe::intern

@@ -5,12 +5,13 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <utility>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
+
+#include "Konsole.hpp"
 
 #if defined(_WIN32)
 #include <stdlib.h>  // rand_s, which asks the system's own generator (RtlGenRandom)
@@ -24,29 +25,12 @@ namespace {
 
 // The process's one generator, empty until its first draw or ZufallStarten, under a lock of
 // its own. Constant-initialised, so that no initialiser of a static object can come before
-// it, and never destroyed, so that destructors of static objects may still draw.
+// it, and with nothing to destroy, so that destructors of static objects may still draw.
 struct Quelle {
-  std::mutex sperre;
+  intern::Sperre sperre;
   std::optional<std::mt19937_64> generator;
 };
-union Bleibend {
-  EINUNDAUSGABE_KONSTANT Bleibend() noexcept : quelle{} {}
-  ~Bleibend() {}  // NOLINT(modernize-use-equals-default): =default would destroy the lock
-  Bleibend(const Bleibend&) = delete;
-  Bleibend& operator=(const Bleibend&) = delete;
-
-  Quelle quelle;
-};
-#if defined(_WIN32)
-// Made at its first use where it cannot be constant-initialised.
-Quelle& Zufallsquelle() noexcept {
-  static Bleibend bleibend;
-  return bleibend.quelle;
-}
-#else
-constinit Bleibend bleibend;
-Quelle& Zufallsquelle() noexcept { return bleibend.quelle; }
-#endif
+constinit Quelle quelle;
 
 // 64 bits from the operating system's entropy. Where it gives none, the clock's are better
 // than a fixed seed.
@@ -73,11 +57,11 @@ std::uint64_t Entropie() noexcept {
 // and seeds it afresh at its first draw unless it calls ZufallStarten first. Registered
 // before main, as a registration at the first draw could race with a fork.
 [[maybe_unused]] const bool forkBeachtet = [] {
-  static_cast<void>(::pthread_atfork([] { Zufallsquelle().sperre.lock(); },
-                                     [] { Zufallsquelle().sperre.unlock(); },
+  static_cast<void>(::pthread_atfork([] { quelle.sperre.Sperren(); },
+                                     [] { quelle.sperre.Freigeben(); },
                                      [] {
-                                       Zufallsquelle().generator.reset();
-                                       Zufallsquelle().sperre.unlock();
+                                       quelle.generator.reset();
+                                       quelle.sperre.Freigeben();
                                      }));
   return true;
 }();
@@ -86,9 +70,7 @@ std::uint64_t Entropie() noexcept {
 }  // namespace
 
 void EinUndAusgabe::ZufallStarten(std::uint64_t startwert) noexcept {
-  Quelle& quelle = Zufallsquelle();
-  const std::lock_guard sperre{quelle.sperre};
-  quelle.generator.emplace(startwert);
+  quelle.sperre.Unter([&]() noexcept { quelle.generator.emplace(startwert); });
 }
 
 std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexcept {
@@ -97,22 +79,24 @@ std::int64_t EinUndAusgabe::Zufall(std::int64_t unten, std::int64_t oben) noexce
   }
   // In unsigned arithmetic, which wraps, the span of the whole 64-bit range is the largest value.
   const std::uint64_t spanne = static_cast<std::uint64_t>(oben) - static_cast<std::uint64_t>(unten);
-  Quelle& quelle = Zufallsquelle();
-  const std::lock_guard sperre{quelle.sperre};
-  if (!quelle.generator) {
-    quelle.generator.emplace(Entropie());
-  }
-  std::mt19937_64& generator = *quelle.generator;
-  std::uint64_t zug = generator();
-  if (spanne < std::numeric_limits<std::uint64_t>::max()) {
-    // Draws below 2^64 mod n would come up once more often than the rest; they are drawn again.
-    const std::uint64_t anzahl = spanne + 1;
-    const std::uint64_t verworfen = (0 - anzahl) % anzahl;
-    while (zug < verworfen) {
-      zug = generator();
+  const std::uint64_t zug = quelle.sperre.Unter([&]() noexcept {
+    if (!quelle.generator) {
+      quelle.generator.emplace(Entropie());
     }
-    zug %= anzahl;
-  }
+    // cppcheck-suppress constVariable ; each draw moves the generator on
+    std::mt19937_64& generator = *quelle.generator;
+    std::uint64_t wert = generator();
+    if (spanne < std::numeric_limits<std::uint64_t>::max()) {
+      // Draws below 2^64 mod n would come up once more often than the rest; they are drawn again.
+      const std::uint64_t anzahl = spanne + 1;
+      const std::uint64_t verworfen = (0 - anzahl) % anzahl;
+      while (wert < verworfen) {
+        wert = generator();
+      }
+      wert %= anzahl;
+    }
+    return wert;
+  });
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(unten) + zug);
 }
 

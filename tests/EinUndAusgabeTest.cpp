@@ -114,7 +114,7 @@ TEST(WahrheitAusText, NurDieFuenfWoerterInJederSchreibungSindWahr) {
 class Lesen : public testing::Test, protected Skripthelfer {};
 
 TEST_F(Lesen, JederLeserNimmtGenauEineZeileNachDenZeilenregeln) {
-  const std::string zuLang(einUndAusgabe::zeilengrenze, '1');
+  const std::string zuLang(einUndAusgabe::intern::zeilengrenze, '1');
   system.Eingeben("ja\r\n2,5\r\n" + zuLang + "\n" + zuLang + "\n" + zuLang + "\n-0,5\n1");
   EXPECT_TRUE(io.LeseBoolean());
   EXPECT_EQ(io.LeseDouble(), 2.5);
@@ -146,8 +146,19 @@ TEST_F(Lesen, OhneSpeicherIstDieZeileLeerUndVerbraucht) {
 }
 
 TEST_F(Lesen, DieLaengsteZeileIstEineZahl) {
-  system.Eingeben(std::string(einUndAusgabe::zeilengrenze - 3, '0') + "25\n");
+  system.Eingeben(std::string(einUndAusgabe::intern::zeilengrenze - 3, '0') + "25\n");
   EXPECT_EQ(io.LeseDouble(), 25);
+}
+
+class Ausgeben : public testing::Test, protected Skripthelfer {};
+
+TEST_F(Ausgeben, EinNullzeigerSchreibtNichts) {
+  const char* keiner = nullptr;
+  io.Ausgeben(keiner);
+  io.Ausgeben(nullptr);
+  io.Ausgeben("zu tief\n");
+  EXPECT_EQ(system.ausgabe, "zu tief\n");
+  EXPECT_EQ(system.schreibaufrufe, 1);
 }
 
 class Schliessen : public testing::Test, protected Skripthelfer {};

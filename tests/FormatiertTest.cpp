@@ -12,8 +12,8 @@
 #include <string>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
 
+#include "Konsole.hpp"
 #include "Skriptsystem.hpp"
 #include "Speichermangel.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
 
+#include "Konsole.hpp"
 #include "Skriptsystem.hpp"
 
 namespace {
@@ -21,8 +21,9 @@ class Konsole : public testing::Test, protected Skripthelfer {
   // What the helper reads, line by line, until it gives no line; at most `hoechstens`.
   // The next line, copied while the console still holds it.
   std::optional<std::string> ZeileLesen() {
-    return konsole->ZeileLesen(
-        [](std::optional<std::string_view> zeile) { return std::optional<std::string>{zeile}; });
+    return konsole->ZeileLesen([](einUndAusgabe::intern::Zeile zeile) noexcept {
+      return zeile.Gekommen() ? std::optional<std::string>{zeile.text} : std::nullopt;
+    });
   }
 
   std::vector<std::optional<std::string>> AlleZeilen(std::size_t hoechstens = 1000) {
@@ -57,13 +58,13 @@ TEST_P(ZeileLesenFall, GibtJedeZeileOhneZeilenendeUndDannKeine) {
   EXPECT_EQ(ZeileLesen(), std::nullopt);
   EXPECT_EQ(system.leseaufrufe, aufrufe);
   for (const std::size_t erbeten : system.erbeten) {
-    EXPECT_GE(erbeten, einUndAusgabe::blockgroesse);
+    EXPECT_GE(erbeten, einUndAusgabe::intern::blockgroesse);
   }
 }
 
 const auto ende = std::nullopt;
-const std::string laengste(einUndAusgabe::zeilengrenze - 1, 'x');
-const std::string zuLang(einUndAusgabe::zeilengrenze, 'x');
+const std::string laengste(einUndAusgabe::intern::zeilengrenze - 1, 'x');
+const std::string zuLang(einUndAusgabe::intern::zeilengrenze, 'x');
 
 // Lines of many lengths, so that reads end everywhere within them.
 std::string Zeile(int nummer) {

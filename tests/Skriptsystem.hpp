@@ -7,11 +7,12 @@
 #include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+
+#include "Konsole.hpp"
 
 // Streams whose every read and write does what the test scripted, and that record what
 // the code above them asked for.
-class Skriptsystem final : public einUndAusgabe::Betriebssystem {
+class Skriptsystem final : public einUndAusgabe::intern::Betriebssystem {
  public:
   // One read: up to these bytes, or, where fehler is set, nothing but that errno value.
   // Once the script is used up, every read finds the end of input.
@@ -42,7 +43,7 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
     }
   }
 
-  einUndAusgabe::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
+  einUndAusgabe::intern::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
     ++leseaufrufe;
     erbeten.push_back(laenge);
     if (lesungen.empty()) {
@@ -63,7 +64,8 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
     return {anzahl, 0};
   }
 
-  einUndAusgabe::Ergebnis Schreiben(const char* daten, std::size_t laenge) noexcept override {
+  einUndAusgabe::intern::Ergebnis Schreiben(const char* daten,
+                                            std::size_t laenge) noexcept override {
     ++schreibaufrufe;
     std::size_t anzahl = laenge;
     if (!schreibungen.empty()) {
@@ -78,8 +80,8 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
     return {anzahl, 0};
   }
 
-  void Warten(einUndAusgabe::Richtung richtung) noexcept override {
-    ++(richtung == einUndAusgabe::Richtung::lesen ? gewartetLesen : gewartetSchreiben);
+  void Warten(einUndAusgabe::intern::Richtung richtung) noexcept override {
+    ++(richtung == einUndAusgabe::intern::Richtung::lesen ? gewartetLesen : gewartetSchreiben);
   }
 };
 
@@ -87,7 +89,7 @@ class Skriptsystem final : public einUndAusgabe::Betriebssystem {
 // console, with its large buffer, on the heap.
 struct Skripthelfer {
   Skriptsystem system;
-  std::unique_ptr<einUndAusgabe::Konsole> konsole =
-      std::make_unique<einUndAusgabe::Konsole>(system);
+  std::unique_ptr<einUndAusgabe::intern::KonsoleMitPuffer> konsole =
+      std::make_unique<einUndAusgabe::intern::KonsoleMitPuffer>(system);
   einUndAusgabe::EinUndAusgabe io{*konsole};
 };

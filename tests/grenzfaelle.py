@@ -2,6 +2,8 @@
 """The helper's test program at the edges of what a system gives, with its standard output on
 a pipe: the same bytes on every system, and the program still there after each edge."""
 
+import os
+import select
 import subprocess
 import sys
 import unittest
@@ -12,6 +14,7 @@ from spielablauf import programm
 
 PROGRAMM = programm()
 FRIST = 120  # seconds; a hang fails instead of stalling the suite
+WARTEN = 10  # seconds for a prompt that is due at once, and never comes if it is held back
 UEBERSPRUNGEN = 77
 
 
@@ -43,6 +46,24 @@ class Grenzfaelle(unittest.TestCase):
         if lauf.returncode == UEBERSPRUNGEN:
             self.skipTest("no limit on the address space here")
         self.assertEqual((lauf.returncode, lauf.stdout, lauf.stderr), (0, b"-1 -1\nweiter\n", b""))
+
+    def test_aufforderungen_von_printf_und_cout_stehen_vor_dem_warten(self):
+        # The prompt must come while the program waits; the answer is given only after it.
+        with subprocess.Popen(PROGRAMM + ["aufforderung"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE) as lauf:
+            erwartet = b"Name: und Alter: "
+            gelesen = b""
+            while len(gelesen) < len(erwartet):
+                bereit, _, _ = select.select([lauf.stdout], [], [], WARTEN)
+                block = os.read(lauf.stdout.fileno(), 4096) if bereit else b""
+                if not block:
+                    break
+                gelesen += block
+            lauf.stdin.write(b"Ada\n")
+            lauf.stdin.close()
+            gelesen += lauf.stdout.read()
+            self.assertEqual(lauf.wait(timeout=FRIST), 0)
+        self.assertEqual(gelesen, erwartet + b"[Ada]\n")
 
 
 if __name__ == "__main__":

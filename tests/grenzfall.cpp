@@ -3,11 +3,14 @@
 // case and checks what comes out. Exit status 77 is a case this system cannot set up.
 
 #include <cstddef>
+#include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+
+#include "Konsole.hpp"
 
 #if !defined(_WIN32)
 #include <sys/resource.h>
@@ -39,7 +42,8 @@ int Breit() {
 // One call of the layer under the helper: how much one write took.
 int Megabyte() {
   const std::string text(std::size_t{1} << 20, 'm');
-  const E::Ergebnis ergebnis = E::Standardstroeme().Schreiben(text.data(), text.size());
+  const E::intern::Ergebnis ergebnis =
+      E::intern::Standardstroeme().Schreiben(text.data(), text.size());
   return ergebnis.fehler == 0 && ergebnis.anzahl == text.size() ? 0 : 1;
 }
 
@@ -80,6 +84,17 @@ int OhneSpeicher() {
 #endif
 }
 
+// Prompts written by C's stdio and by iostream, which a pipe holds in their buffers, must be out
+// before the helper waits for the answer.
+int Aufforderung() {
+  E::EinUndAusgabe io = E::EinUndAusgabe::New();
+  static_cast<void>(std::printf("Name: "));
+  std::cout << "und Alter: ";
+  const std::string antwort = io.LeseString();
+  io.Ausgeben("[" + antwort + "]\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +107,9 @@ int main(int argc, char** argv) {
   }
   if (fall == "ohneSpeicher") {
     return OhneSpeicher();
+  }
+  if (fall == "aufforderung") {
+    return Aufforderung();
   }
   return 2;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+#include "Konsole.hpp"
 
 namespace {
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
     // One write of the layer below the helper, and the helper's write of all of it.
     const std::string lang(40000, 'm');
-    const E::Ergebnis stueck = E::Standardstroeme().Schreiben(lang.data(), lang.size());
+    const E::intern::Ergebnis stueck = E::intern::Standardstroeme().Schreiben(lang.data(), lang.size());
     protokoll.Zeile("stueck", std::string{}, std::to_string(stueck.anzahl));
     io.Ausgeben(lang + "\n");
   }

@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
-#include <einUndAusgabe/Konsole.hpp>
+
+#include "Konsole.hpp"
 
 namespace {
 
@@ -127,12 +127,12 @@ void Pruefen(bool bedingung) {
 }
 
 // Standard input that hands out the text in reads cut as the input says.
-class Schnittsystem final : public einUndAusgabe::Betriebssystem {
+class Schnittsystem final : public einUndAusgabe::intern::Betriebssystem {
  public:
   Schnittsystem(std::string_view text, std::string_view schnitte) : rest{text}, schnitt{schnitte} {}
 
-  einUndAusgabe::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
-    Pruefen(laenge >= einUndAusgabe::blockgroesse);
+  einUndAusgabe::intern::Ergebnis Lesen(char* ziel, std::size_t laenge) noexcept override {
+    Pruefen(laenge >= einUndAusgabe::intern::blockgroesse);
     if (rest.empty()) {
       return {0, 0};
     }
@@ -149,10 +149,11 @@ class Schnittsystem final : public einUndAusgabe::Betriebssystem {
     rest.remove_prefix(anzahl);
     return {anzahl, 0};
   }
-  einUndAusgabe::Ergebnis Schreiben(const char* /*daten*/, std::size_t laenge) noexcept override {
+  einUndAusgabe::intern::Ergebnis Schreiben(const char* /*daten*/,
+                                            std::size_t laenge) noexcept override {
     return {laenge, 0};
   }
-  void Warten(einUndAusgabe::Richtung /*richtung*/) noexcept override {}
+  void Warten(einUndAusgabe::intern::Richtung /*richtung*/) noexcept override {}
 
  private:
   std::string_view rest;
@@ -175,18 +176,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string eingabe = Ausgerollt(roh.substr(1 + schnitte)).substr(0, 200000);
 
   Schnittsystem system{eingabe, schnitt};
-  auto konsole = std::make_unique<einUndAusgabe::Konsole>(system);
+  auto konsole = std::make_unique<einUndAusgabe::intern::KonsoleMitPuffer>(system);
   einUndAusgabe::EinUndAusgabe io{*konsole};
   for (const std::string_view erwartet : Referenzzeilen(eingabe)) {
-    konsole->ZeileLesen([erwartet](std::optional<std::string_view> zeile) {
-      Pruefen(zeile.has_value() && *zeile == erwartet);
+    konsole->ZeileLesen([erwartet](einUndAusgabe::intern::Zeile zeile) {
+      Pruefen(zeile.Gekommen() && zeile.text == erwartet);
       const std::string text{erwartet};
-      Pruefen(einUndAusgabe::ZahlAusText(*zeile) == Referenzzahl(text));
-      Pruefen(einUndAusgabe::WahrheitAusText(*zeile) == Referenzwahrheit(text));
-      Pruefen(Gleich(einUndAusgabe::DoubleAusText(*zeile),
+      Pruefen(einUndAusgabe::ZahlAusText(zeile.text) == Referenzzahl(text));
+      Pruefen(einUndAusgabe::WahrheitAusText(zeile.text) == Referenzwahrheit(text));
+      Pruefen(Gleich(einUndAusgabe::DoubleAusText(zeile.text),
                      Referenzkommazahl<double, std::strtod>(text)));
-      Pruefen(
-          Gleich(einUndAusgabe::FloatAusText(*zeile), Referenzkommazahl<float, std::strtof>(text)));
+      Pruefen(Gleich(einUndAusgabe::FloatAusText(zeile.text),
+                     Referenzkommazahl<float, std::strtof>(text)));
     });
     Pruefen(!io.EingabeBeendet());
   }

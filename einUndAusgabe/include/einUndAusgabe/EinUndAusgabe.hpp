@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include <einUndAusgabe/Konsole.hpp>
 
 // The compiler checks every call of FormatiertAusgeben against its format, as it does printf;
 // MinGW-w64's C++ formats by the C standard, not by the Windows C library's rules.
@@ -20,12 +18,16 @@
 
 namespace einUndAusgabe {
 
+namespace intern {
+class Konsole;
+}  // namespace intern
+
 // The value of a line read as a decimal whole number in the signed 32-bit range: an
 // optional sign, then digits and nothing else. -1 for anything else; never fails.
 [[nodiscard]] constexpr std::int64_t ZahlAusText(std::string_view text) noexcept {
   constexpr std::int64_t grenze = std::int64_t{1} << 31;  // the magnitude of the smallest value
-  const bool negativ = text.starts_with('-');
-  if (negativ || text.starts_with('+')) {
+  const bool negativ = !text.empty() && text.front() == '-';
+  if (negativ || (!text.empty() && text.front() == '+')) {
     text.remove_prefix(1);
   }
   if (text.empty()) {
@@ -78,47 +80,38 @@ namespace einUndAusgabe {
 // text (or -1 as a number), a failed write is dropped. Every operation may be called at any
 // time, from initialisers and destructors of static objects too, and from any number of
 // threads at once: each text goes out whole, each line goes to exactly one reader. A fork
-// waits while another thread is inside an operation, so that no child starts halfway through.
+// waits while another thread writes, never for one that waits for a line; a child starts with
+// no text halfway out and no line halfway taken, and reads on where its parent stood.
 class EinUndAusgabe {
  public:
   // A helper over the process's standard input and output; cannot fail.
   [[nodiscard]] static EinUndAusgabe New() noexcept;
-  // A helper over other streams, as tests use it.
-  explicit EinUndAusgabe(Konsole& gemeinsam) noexcept : konsole{&gemeinsam} {}
+  // A helper over another console, as tests use it.
+  explicit EinUndAusgabe(intern::Konsole& gemeinsam) noexcept : konsole{&gemeinsam} {}
 
   // Writes exactly these bytes, all of them out before it returns: in one write where the
   // output takes them whole, as pipes and files do. A Windows console is given at most 32,768
   // bytes per write, and an output that takes fewer is given the rest in further writes.
-  void Ausgeben(std::string_view text) noexcept { konsole->Schreiben(text); }
+  void Ausgeben(std::string_view text) noexcept;
+  // As above; a null pointer writes nothing.
+  void Ausgeben(const char* text) noexcept {
+    if (text != nullptr) {
+      Ausgeben(std::string_view{text});
+    }
+  }
   // The next line without its line end; the empty text when no line came, or when there is
   // no memory left to hold it (the line is read all the same).
   [[nodiscard]] std::string LeseString() noexcept;
   // The next line as a number by ZahlAusText; -1 when no line came.
-  [[nodiscard]] std::int64_t LeseInteger() noexcept {
-    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
-      return ZahlAusText(zeile.value_or(""));
-    });
-  }
+  [[nodiscard]] std::int64_t LeseInteger() noexcept;
   // Formats like printf and writes the result as Ausgeben does; writes nothing for a format
   // the C library refuses, or where no memory for the result can be had.
   void FormatiertAusgeben(const char* format, ...) noexcept EINUNDAUSGABE_PRINTF_FORMAT(2, 3);
   // The next line by WahrheitAusText; false when no line came.
-  [[nodiscard]] bool LeseBoolean() noexcept {
-    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
-      return WahrheitAusText(zeile.value_or(""));
-    });
-  }
+  [[nodiscard]] bool LeseBoolean() noexcept;
   // The next line by FloatAusText or DoubleAusText; -1 when no line came.
-  [[nodiscard]] float LeseFloat() noexcept {
-    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
-      return FloatAusText(zeile.value_or(""));
-    });
-  }
-  [[nodiscard]] double LeseDouble() noexcept {
-    return konsole->ZeileLesen([](std::optional<std::string_view> zeile) noexcept {
-      return DoubleAusText(zeile.value_or(""));
-    });
-  }
+  [[nodiscard]] float LeseFloat() noexcept;
+  [[nodiscard]] double LeseDouble() noexcept;
   // A whole number drawn uniformly from unten to oben, both included, in either order, from
   // the process's one generator; every draw is independent of the others, whichever thread
   // makes it. The generator is seeded from the operating system's entropy at its first use,
@@ -134,10 +127,10 @@ class EinUndAusgabe {
   void Schliessen() noexcept;
   // True once a read got no line because no further line can come, or the reader of the
   // output has gone for good.
-  [[nodiscard]] bool EingabeBeendet() const noexcept { return konsole->Beendet(); }
+  [[nodiscard]] bool EingabeBeendet() const noexcept;
 
  private:
-  Konsole* konsole;
+  intern::Konsole* konsole;
 };
 
 }  // namespace einUndAusgabe
