@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <einUndAusgabe/EinUndAusgabe.hpp>
+
 #include "Konsole.hpp"
 
 namespace {
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
     }
     // One write of the layer below the helper, and the helper's write of all of it.
     const std::string lang(40000, 'm');
-    const E::intern::Ergebnis stueck = E::intern::Standardstroeme().Schreiben(lang.data(), lang.size());
+    const E::intern::Ergebnis stueck =
+        E::intern::Standardstroeme().Schreiben(lang.data(), lang.size());
     protokoll.Zeile("stueck", std::string{}, std::to_string(stueck.anzahl));
     io.Ausgeben(lang + "\n");
   }
