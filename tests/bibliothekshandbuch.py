@@ -1,17 +1,16 @@
 # The console helper's manual pages as installed: every page lints clean under mandoc and groff,
 # every function of the header has a page that declares it as the header does, and every example
 # compiles against the installed helper and writes what its page shows.
-# bibliothekshandbuch.py ROOT HEADER PAGES COMPILER [FLAG ...]: ROOT the helper installed there,
-# PAGES the folder of the pages as the build writes them; the examples built as the build builds.
+# bibliothekshandbuch.py ROOT HEADER PAGES: ROOT the helper installed there, PAGES the folder of
+# the pages as the build writes them.
 import os, pathlib, re, shlex, shutil, subprocess, sys, tempfile
 
 wurzel, kopf, seiten = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sorted(map(str, pathlib.Path(sys.argv[3]).glob("*.3")))
-compiler, eigeneFlaggen = sys.argv[4], sys.argv[5:]
 man3 = wurzel / "share/man/man3"
 kopftext = " ".join(kopf.read_text().split())
 fehler = []
 
-werkzeuge = {"mandoc": "mandoc", "groff": "groff", "man": "man-db", "mandb": "man-db", "pkg-config": "pkg-config"}
+werkzeuge = {"g++": "g++", "mandoc": "mandoc", "groff": "groff", "man": "man-db", "mandb": "man-db", "pkg-config": "pkg-config"}
 fehlen = [f"{programm} (Debian: apt-get install {paket})" for programm, paket in werkzeuge.items() if not shutil.which(programm)]
 if fehlen:
     sys.exit("not installed, so the pages go unchecked: " + ", ".join(fehlen))
@@ -90,7 +89,7 @@ for seite in seiten:
         umgebung = dict(os.environ, PKG_CONFIG_PATH=str(next(wurzel.glob("lib*/**/pkgconfig"))))
         flaggen = subprocess.run(["pkg-config", "--cflags", "--libs", "einUndAusgabe"], env=umgebung,
                                  capture_output=True, text=True, check=True).stdout.split()
-        uebersetzt = subprocess.run([compiler, *eigeneFlaggen, "-std=c++20", "-Wall", "-Wextra", "-Werror", "-o",
+        uebersetzt = subprocess.run(["g++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-o",
                                      os.path.join(ordner, "a.out"), programm, *flaggen],
                                     capture_output=True, text=True)
         if uebersetzt.returncode != 0:
