@@ -42,7 +42,7 @@ void Zeilenlesen(benchmark::State& state, const std::string& zeile) {
   auto konsole = std::make_unique<einUndAusgabe::intern::KonsoleMitPuffer>(quelle);
   for (auto _ : state) {
     konsole->ZeileLesen(
-        [](einUndAusgabe::intern::Zeile zeile) noexcept { benchmark::DoNotOptimize(zeile); });
+        [](einUndAusgabe::intern::Zeile gelesen) noexcept { benchmark::DoNotOptimize(gelesen); });
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));

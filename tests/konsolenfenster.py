@@ -15,6 +15,8 @@ import tempfile
 import time
 import unittest
 
+# Nothing a test runs writes into the source tree, not even the compiled spielablauf.
+sys.dont_write_bytecode = True
 from spielablauf import programm
 
 # The same script, run again by itself on the display that xvfb-run made.
