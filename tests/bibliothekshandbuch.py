@@ -10,7 +10,7 @@ man3 = wurzel / "share/man/man3"
 kopftext = " ".join(kopf.read_text().split())
 fehler = []
 
-werkzeuge = {"g++": "g++", "mandoc": "mandoc", "groff": "groff", "man": "man-db", "mandb": "man-db", "pkg-config": "pkg-config"}
+werkzeuge = {"g++": "g++", "mandoc": "mandoc", "groff": "groff-base", "man": "man-db", "mandb": "man-db", "pkg-config": "pkg-config"}
 fehlen = [f"{programm} (Debian: apt-get install {paket})" for programm, paket in werkzeuge.items() if not shutil.which(programm)]
 if fehlen:
     sys.exit("not installed, so the pages go unchecked: " + ", ".join(fehlen))
