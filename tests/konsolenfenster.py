@@ -68,8 +68,10 @@ def vorlage() -> str:
 
 
 def xdotool(*argumente: str) -> str:
+    # xdotool reads the keys it types in the locale's encoding: UTF-8, whatever the caller's.
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANG"))}
     lauf = subprocess.run(["xdotool", *argumente], capture_output=True, text=True, timeout=FRIST,
-                          check=False)
+                          env=dict(env, LC_ALL="C.UTF-8"), check=False)
     if lauf.returncode != 0:
         raise AssertionError(f"xdotool {' '.join(argumente)}: {lauf.returncode} {lauf.stderr}")
     return lauf.stdout
