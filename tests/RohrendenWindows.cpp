@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <ostream>
 #include <utility>
 
 #include "Konsole.hpp"
@@ -18,6 +19,8 @@ struct Rohrfall {
   bool leseendeAlsStrom;
   bool anderesEndeOffen;
   int fehler;
+
+  friend void PrintTo(const Rohrfall& fall, std::ostream* aus) { *aus << fall.name; }
 };
 
 class Rohrende : public testing::TestWithParam<Rohrfall> {
@@ -39,9 +42,8 @@ class Rohrende : public testing::TestWithParam<Rohrfall> {
 TEST_P(Rohrende, GibtDenFehlerDesEndes) {
   const Rohrfall fall = GetParam();
   HANDLE& strom = fall.leseendeAlsStrom ? leseende : schreibende;
-  HANDLE& anderes = fall.leseendeAlsStrom ? schreibende : leseende;
   if (!fall.anderesEndeOffen) {
-    CloseHandle(std::exchange(anderes, nullptr));
+    CloseHandle(std::exchange(fall.leseendeAlsStrom ? schreibende : leseende, nullptr));
   }
   SetStdHandle(fall.lesen ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE, strom);
   char byte = 'x';
@@ -59,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Rohrfall{"SchreibendeLiestNicht", true, false, true, EIO},
                     Rohrfall{"OhneLeserIstDerLeserWeg", false, false, false, EPIPE},
                     Rohrfall{"LeseendeSchreibtNicht", false, true, true, EIO}),
-    [](const testing::TestParamInfo<Rohrfall>& fall) { return fall.param.name; });
+    [](const auto& fall) { return fall.param.name; });
 
 }  // namespace
