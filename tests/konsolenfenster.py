@@ -199,11 +199,14 @@ class Konsolenfenster(unittest.TestCase):
         # One write of the layer is at most 32,768 bytes of UTF-16, one unit for each "m".
         stueck = int(next(rest for art, _, rest in eintraege if art == "stueck"))
         self.assertTrue(0 < 2 * stueck <= 32768, stueck)
+        # A read of one byte leaves the rest of its line for the next.
+        self.assertIn(("stuecke", b"ab\r\n", "1"), eintraege)
         # Return gives a carriage return and a line feed; the carriage return counts.
         euro = "€".encode() * 21844 + b"xx"
         self.assertEqual(len(euro + b"\r"), 65535)
         self.pruefen_zeilen(eintraege, [euro, b"", ("x" + "\U0001F600" * 3000).encode(),
-                                        "Grüße".encode(), "heißt €".encode(), b"Ende"])
+                                        "\ufffda\ufffd\ufffd\ufffd".encode(), "Grüße".encode(),
+                                        "heißt €".encode(), b"Ende"])
 
     def test_strg_z_am_zeilenanfang(self):
         eintraege = self.im_fenster("strgZ", [], ["Hallo", "+Return", "+ctrl+z", "+Return"])
