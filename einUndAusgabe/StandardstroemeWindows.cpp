@@ -184,12 +184,14 @@ class Windowsstroeme final : public Betriebssystem {
     }
     // Each of these says that the reader of a pipe has gone for good.
     const DWORD fehler = GetLastError();
+    // GCOVR_EXCL_BR_START: wine's WriteFile never gives ERROR_BROKEN_PIPE
     const bool leserWeg = fehler == ERROR_NO_DATA || fehler == ERROR_BROKEN_PIPE ||
                           fehler == ERROR_PIPE_NOT_CONNECTED;
+    // GCOVR_EXCL_BR_STOP
     return {0, leserWeg ? EPIPE : EIO};
   }
   // Windows' standard handles block; nothing ever asks to wait.
-  void Warten(Richtung /*richtung*/) noexcept override {}
+  void Warten(Richtung /*richtung*/) noexcept override {}  // GCOVR_EXCL_LINE: never asked
 
  private:
   // Takes all the bytes it names as written, the start of a character cut off at their end
@@ -201,10 +203,12 @@ class Windowsstroeme final : public Betriebssystem {
     const wchar_t* naechste = ausgabeEinheiten.data();
     while (offen > 0) {
       DWORD geschrieben = 0;
+      // GCOVR_EXCL_START: wine's console takes every write of a console handle, all of it
       if (WriteConsoleW(ausgabe, naechste, static_cast<DWORD>(offen), &geschrieben, nullptr) == 0 ||
           geschrieben == 0) {
         return {0, EIO};
       }
+      // GCOVR_EXCL_STOP
       naechste += geschrieben;
       offen -= std::min<std::size_t>(geschrieben, offen);
     }
@@ -218,10 +222,12 @@ class Windowsstroeme final : public Betriebssystem {
         return {0, 0};
       }
       DWORD gelesen = 0;
+      // GCOVR_EXCL_START: wine's console fails no read of a console handle
       if (ReadConsoleW(eingabe, eingabeEinheiten.data(),
                        static_cast<DWORD>(eingabeEinheiten.size()), &gelesen, nullptr) == 0) {
         return {0, EIO};
       }
+      // GCOVR_EXCL_STOP
       // Ctrl-Z ends input where it stands: what came before it on its line is the last line.
       const wchar_t* const anfang = eingabeEinheiten.data();
       const wchar_t* const ende = anfang + gelesen;

@@ -68,8 +68,10 @@ def vorlage() -> str:
 
 
 def xdotool(*argumente: str) -> str:
+    # xdotool reads the keys it types in the locale's encoding: UTF-8, whatever the caller's.
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANG"))}
     lauf = subprocess.run(["xdotool", *argumente], capture_output=True, text=True, timeout=FRIST,
-                          check=False)
+                          env=dict(env, LC_ALL="C.UTF-8"), check=False)
     if lauf.returncode != 0:
         raise AssertionError(f"xdotool {' '.join(argumente)}: {lauf.returncode} {lauf.stderr}")
     return lauf.stdout
@@ -197,11 +199,14 @@ class Konsolenfenster(unittest.TestCase):
         # One write of the layer is at most 32,768 bytes of UTF-16, one unit for each "m".
         stueck = int(next(rest for art, _, rest in eintraege if art == "stueck"))
         self.assertTrue(0 < 2 * stueck <= 32768, stueck)
+        # A read of one byte leaves the rest of its line for the next.
+        self.assertIn(("stuecke", b"ab\r\n", "1"), eintraege)
         # Return gives a carriage return and a line feed; the carriage return counts.
         euro = "€".encode() * 21844 + b"xx"
         self.assertEqual(len(euro + b"\r"), 65535)
         self.pruefen_zeilen(eintraege, [euro, b"", ("x" + "\U0001F600" * 3000).encode(),
-                                        "Grüße".encode(), "heißt €".encode(), b"Ende"])
+                                        "\ufffda\ufffd\ufffd\ufffd".encode(), "Grüße".encode(),
+                                        "heißt €".encode(), b"Ende"])
 
     def test_strg_z_am_zeilenanfang(self):
         eintraege = self.im_fenster("strgZ", [], ["Hallo", "+Return", "+ctrl+z", "+Return"])

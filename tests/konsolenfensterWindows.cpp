@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -143,13 +144,21 @@ int main(int argc, char** argv) {
   if (argc > 3) {
     // At the edge of the longest line, 65,535 UTF-8 bytes before the line feed with the
     // carriage return of Return, and one byte past it; then a line of surrogate pairs long
-    // enough to straddle two reads of the console.
+    // enough to straddle two reads of the console, and one of surrogates without their other
+    // half. Before them a line that the layer below the helper hands out in two pieces.
     const std::wstring euro(21844, L'\u20ac');
     std::wstring lachen = L"x";
     for (int i = 0; i < 3000; ++i) {
       lachen += L"\U0001F600";
     }
-    Einspeisen(euro + L"xx\r" + euro + L"xxx\r" + lachen + L"\r");
+    const std::wstring halbe{0xD800, L'a', 0xDC00, 0xD800, 0xFFFD};
+    Einspeisen(L"ab\r" + euro + L"xx\r" + euro + L"xxx\r" + lachen + L"\r" + halbe + L"\r");
+    char erstes = 0;
+    std::array<char, 8> rest{};
+    const E::intern::Ergebnis eins = E::intern::Standardstroeme().Lesen(&erstes, 1);
+    const E::intern::Ergebnis zwei = E::intern::Standardstroeme().Lesen(rest.data(), rest.size());
+    protokoll.Zeile("stuecke", std::string{erstes} + std::string{rest.data(), zwei.anzahl},
+                    std::to_string(eins.anzahl));
   }
   protokoll.Zeile("bereit");
   for (;;) {

@@ -1,33 +1,27 @@
-#!/usr/bin/env bash
-# Checks the console helper's manual pages as installed: every page lints clean under mandoc
-# and groff, every function of the header has a page that declares it as the header does, and
-# every example compiles against the installed helper and writes what its page shows.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-baum=build/bibliothekshandbuch
-wurzel="$PWD/$baum/wurzel"
+# The console helper's manual pages as installed: every page lints clean under mandoc and groff,
+# every function of the header has a page that declares it as the header does, and every example
+# compiles against the installed helper and writes what its page shows.
+# bibliothekshandbuch.py ROOT HEADER PAGES: ROOT the helper installed there, PAGES the folder of
+# the pages as the build writes them.
+import os, pathlib, re, shlex, shutil, subprocess, sys, tempfile
 
-cmake -S . -B "$baum" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$baum" --target einUndAusgabe >/dev/null
-rm -rf "$wurzel"
-cmake --install "$baum" --component bibliothek --prefix "$wurzel" >/dev/null
-
-seiten=("$baum"/handbuch/*.3)
-befund=$(mandoc -T lint -W warning "${seiten[@]}" 2>&1 || true)
-befund+=$(groff -man -ww -z "${seiten[@]}" 2>&1 || true)
-if [ -n "$befund" ]; then
-  printf '%s\n' "$befund"
-  exit 1
-fi
-echo "mandoc and groff: nothing to say on ${#seiten[@]} pages"
-
-python3 - "$wurzel" einUndAusgabe/include/einUndAusgabe/EinUndAusgabe.hpp "${seiten[@]}" <<'EOF'
-import os, pathlib, re, shlex, subprocess, sys, tempfile
-
-wurzel, kopf, seiten = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
+wurzel, kopf, seiten = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sorted(map(str, pathlib.Path(sys.argv[3]).glob("*.3")))
 man3 = wurzel / "share/man/man3"
 kopftext = " ".join(kopf.read_text().split())
 fehler = []
+
+werkzeuge = {"g++": "g++", "mandoc": "mandoc", "groff": "groff-base", "man": "man-db", "mandb": "man-db", "pkg-config": "pkg-config"}
+fehlen = [f"{programm} (Debian: apt-get install {paket})" for programm, paket in werkzeuge.items() if not shutil.which(programm)]
+if fehlen:
+    sys.exit("not installed, so the pages go unchecked: " + ", ".join(fehlen))
+
+befund = subprocess.run(["mandoc", "-T", "lint", "-W", "warning", *seiten], capture_output=True, text=True)
+befund = befund.stdout + befund.stderr
+lauf = subprocess.run(["groff", "-man", "-ww", "-z", *seiten], capture_output=True, text=True)
+befund += lauf.stdout + lauf.stderr
+if befund:
+    sys.exit(befund)
+print(f"mandoc and groff: nothing to say on {len(seiten)} pages")
 
 def klartext(zeile):
     for roff, text in (("\\fB", ""), ("\\fP", ""), ("\\fI", ""), ("\\e", "\\"), ("\\-", "-"),
@@ -123,11 +117,14 @@ for eintrag in sorted(man3.iterdir()):
     if gerendert.returncode != 0 or "SYNOPSIS" not in gerendert.stdout or gerendert.stderr:
         fehler.append(f"{eintrag.name}: man -l does not render it: {gerendert.stderr}")
 
-# man -k einUndAusgabe finds every name, once mandb has indexed the tree, as after an install.
-mandir = man3.parent
-subprocess.run(["mandb", "-q", str(mandir)], check=True, capture_output=True)
-gefunden = subprocess.run(["man", "-k", "einUndAusgabe"], capture_output=True, text=True,
-                          env=dict(os.environ, MANPATH=str(mandir))).stdout
+# man -k einUndAusgabe finds every name, once mandb has indexed the tree, as after an install;
+# indexed in a copy, so that the installed tree keeps only what the package holds.
+with tempfile.TemporaryDirectory() as kopie:
+    mandir = pathlib.Path(kopie) / "man"
+    shutil.copytree(man3.parent, mandir, symlinks=True)
+    subprocess.run(["mandb", "-q", str(mandir)], check=True, capture_output=True)
+    gefunden = subprocess.run(["man", "-k", "einUndAusgabe"], capture_output=True, text=True,
+                              env=dict(os.environ, MANPATH=str(mandir))).stdout
 gefunden = {zeile.split(" (")[0] for zeile in gefunden.splitlines()}
 for eintrag in sorted(man3.iterdir()):
     if eintrag.name.removesuffix(".3.gz") not in gefunden:
@@ -137,4 +134,3 @@ if fehler:
     print("\n".join(fehler))
     sys.exit(1)
 print(f"{len(namen)} functions, {len(seiten)} pages, {len(list(man3.iterdir()))} names: each declared as the header does, every example as shown, all found by man -k")
-EOF
