@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
   EXPECT_EXIT(
       {
+#if defined(EINUNDAUSGABE_GEBIETSSCHEMATA)
+        ::setenv("LOCPATH", EINUNDAUSGABE_GEBIETSSCHEMATA, 1);  // in this machine's byte order
+#endif
         ::setenv("LC_ALL", "de_DE.UTF-8", 1);
         if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
           static_cast<void>(
