@@ -133,15 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 #if !defined(_WIN32)
+// Compiled by tests/CMakeLists.txt where this machine cannot read the host's locales.
+#if defined(EINUNDAUSGABE_GEBIETSSCHEMATA)
+constexpr const char* gebietsschemata = EINUNDAUSGABE_GEBIETSSCHEMATA;
+#else
+constexpr const char* gebietsschemata = nullptr;
+#endif
+
 // Death tests run before all others, so the child makes the reader's locale afresh, in a
 // German program and environment, whose decimal mark is the comma. Windows names its
 // locales otherwise and takes none from the environment.
 TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
   EXPECT_EXIT(
       {
-#if defined(EINUNDAUSGABE_GEBIETSSCHEMATA)
-        ::setenv("LOCPATH", EINUNDAUSGABE_GEBIETSSCHEMATA, 1);  // in this machine's byte order
-#endif
+        if (gebietsschemata != nullptr) {
+          ::setenv("LOCPATH", gebietsschemata, 1);
+        }
         ::setenv("LC_ALL", "de_DE.UTF-8", 1);
         if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
           static_cast<void>(
