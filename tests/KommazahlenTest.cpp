@@ -133,12 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 #if !defined(_WIN32)
-// Compiled by tests/CMakeLists.txt where this machine cannot read the host's locales.
+// The German locale that tests/CMakeLists.txt compiles where this machine cannot read the
+// host's.
+void DeutschesGebietsschemaFinden() {
 #if defined(EINUNDAUSGABE_GEBIETSSCHEMATA)
-constexpr const char* gebietsschemata = EINUNDAUSGABE_GEBIETSSCHEMATA;
-#else
-constexpr const char* gebietsschemata = nullptr;
+  ::setenv("LOCPATH", EINUNDAUSGABE_GEBIETSSCHEMATA, 1);
 #endif
+}
 
 // Death tests run before all others, so the child makes the reader's locale afresh, in a
 // German program and environment, whose decimal mark is the comma. Windows names its
@@ -146,9 +147,7 @@ constexpr const char* gebietsschemata = nullptr;
 TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
   EXPECT_EXIT(
       {
-        if (gebietsschemata != nullptr) {
-          ::setenv("LOCPATH", gebietsschemata, 1);
-        }
+        DeutschesGebietsschemaFinden();
         ::setenv("LC_ALL", "de_DE.UTF-8", 1);
         if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
           static_cast<void>(
