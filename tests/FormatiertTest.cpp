@@ -19,6 +19,12 @@
 
 namespace {
 
+#if defined(_WIN32)
+constexpr long long fuerI64d = 5;
+#else
+constexpr int fuerI64d = 5;  // to glibc, I is a flag and 64 a width: %I64d takes an int
+#endif
+
 // The platform's own formatter in this program, the format unchecked; the empty text where it
 // refuses the format.
 // NOLINTNEXTLINE(cert-dcl50-cpp)
@@ -97,7 +103,7 @@ TEST_F(Formatiert, LeererTextUndAbgelehntesFormatSchreibenNichts) {
 // Conversions of every kind, known to the platform's formatter or not.
 TEST_F(Formatiert, JedesFormatWieDasSnprintfDerPlattform) {
   WieSnprintf("%2$s, %1$s!", "Welt", "Hallo");
-  WieSnprintf("%I64d|%d", 5LL, 7);
+  WieSnprintf("%I64d|%d", fuerI64d, 7);
   WieSnprintf("%I32d|%Id|%d", 5, std::size_t{6}, 7);
   WieSnprintf("%lld|%hhd|%hd|%ld|%d", 1LL << 40, 300, 70000, 8L, 9);
   WieSnprintf("%jd|%zu|%td|%d", std::intmax_t{-1}, std::size_t{2}, std::ptrdiff_t{3}, 4);
@@ -127,7 +133,7 @@ TEST_F(Formatiert, JedesFormatWieDasSnprintfDerPlattform) {
 }
 
 TEST_F(Formatiert, BreitesFeldNachJederArtVonUmwandlung) {
-  BreitDanach("%I64d|", 5LL);
+  BreitDanach("%I64d|", fuerI64d);
   BreitDanach("%lld|%Lf|%zu|%hhd|%s|%c|", 1LL << 40, 0.5L, std::size_t{3}, 4, "t", 'c');
   BreitDanach("%%d|");
   BreitDanach("%-3d|", 1);

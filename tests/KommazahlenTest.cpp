@@ -133,12 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 #if !defined(_WIN32)
+// The German locale that tests/CMakeLists.txt compiles where this machine cannot read the
+// host's.
+void DeutschesGebietsschemaFinden() {
+#if defined(EINUNDAUSGABE_GEBIETSSCHEMATA)
+  ::setenv("LOCPATH", EINUNDAUSGABE_GEBIETSSCHEMATA, 1);
+#endif
+}
+
 // Death tests run before all others, so the child makes the reader's locale afresh, in a
 // German program and environment, whose decimal mark is the comma. Windows names its
 // locales otherwise and takes none from the environment.
 TEST(KommazahlDeathTest, LiestDenPunktAuchImDeutschenGebietsschema) {
   EXPECT_EXIT(
       {
+        DeutschesGebietsschemaFinden();
         ::setenv("LC_ALL", "de_DE.UTF-8", 1);
         if (std::setlocale(LC_ALL, "") == nullptr || *std::localeconv()->decimal_point != ',') {
           static_cast<void>(
