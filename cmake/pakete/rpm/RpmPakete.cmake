@@ -66,7 +66,7 @@ if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${lizenzOrdner} COMPONENT ${komponente})
     set(CPACK_RPM_${name}_USER_FILELIST "%license ${CMAKE_INSTALL_PREFIX}/${lizenzOrdner}/LICENSE")
   endforeach()
-  # The README also documents the helper for programmers.
+  # The helper's package carries the README too, whose paragraph on it points to its manual pages.
   install(FILES ${PROJECT_SOURCE_DIR}/README.md
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME} COMPONENT bibliothek)
   foreach(name IN ITEMS SPIEL BIBLIOTHEK)
