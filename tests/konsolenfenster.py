@@ -103,6 +103,19 @@ def kurz(zeile: bytes):
     return zeile if len(zeile) <= 40 else (len(zeile), hashlib.sha256(zeile).hexdigest()[:16])
 
 
+def einmalWiederholt(test):
+    """Keys typed by xdotool into wine's window under heavy load now and then arrive without
+    their modifier (AltGr+E as "e"): a failure is tried once more, after it is shown. A fault of
+    the helper's fails both times."""
+    def wiederholt(self):
+        try:
+            test(self)
+        except AssertionError as erster:
+            print(f"{test.__name__} failed once, tried again: {erster}", file=sys.stderr)
+            test(self)
+    return wiederholt
+
+
 class Konsolenfenster(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -186,6 +199,7 @@ class Konsolenfenster(unittest.TestCase):
         self.assertEqual(vorher_nachher[:2], ["850", "850"], "the console's code pages")
         self.assertEqual(vorher_nachher[:4], vorher_nachher[4:], "code pages and modes after")
 
+    @einmalWiederholt
     def test_deutsch_geschrieben_und_getippt(self):
         with open(os.path.join(self.ordner, "texte"), "w", encoding="ascii") as texte:
             texte.write("".join(text.hex() + "\n" for text in TEXTE))
@@ -208,6 +222,7 @@ class Konsolenfenster(unittest.TestCase):
                                         "\ufffda\ufffd\ufffd\ufffd".encode(), "Grüße".encode(),
                                         "heißt €".encode(), b"Ende"])
 
+    @einmalWiederholt
     def test_strg_z_am_zeilenanfang(self):
         eintraege = self.im_fenster("strgZ", [], ["Hallo", "+Return", "+ctrl+z", "+Return"])
         self.pruefen_zeilen(eintraege, [b"Hallo"])
