@@ -38,7 +38,7 @@ if paket.endswith(".deb"):
         copyright = Copyright(io.StringIO(archiv.extractfile(datei).read().decode("utf-8")))
     absatz = copyright.find_files_paragraph(programm)
     lizenz = absatz.license.synopsis if absatz else "(none)"
-    teile = re.split(r" and ", lizenz)
+    und = " and "
     eigene, eingebaut = ["Expat"], ["LGPL-2.1+", "GPL-3+ with GCC-Runtime-3.1 exception"]
 else:
     if paket.endswith(".rpm"):
@@ -47,10 +47,10 @@ else:
         pkginfo = ausgabe("bsdtar", "-xOf", paket, ".PKGINFO").decode("utf-8")
         lizenz = " AND ".join(re.findall(r"^license = (.*)$", pkginfo, re.MULTILINE))
     elf = ausgabe("bsdtar", "-xOf", paket, programm)
-    teile = re.split(r" AND ", lizenz)
+    und = " AND "
     eigene, eingebaut = ["MIT"], ["LGPL-2.1-or-later", "GPL-3.0-or-later WITH GCC-exception-3.1"]
 
 erwartet, art = (eigene + eingebaut, "statically") if statisch(elf) else (eigene, "dynamically")
-if sorted(teile) != sorted(erwartet):
-    sys.exit(f"{paket}: {programm}, linked {art}, is under {lizenz!r}, not {' and '.join(erwartet)!r}")
+if sorted(lizenz.split(und)) != sorted(erwartet):
+    sys.exit(f"{paket}: {programm}, linked {art}, is under {lizenz!r}, not {und.join(erwartet)!r}")
 print(f"{paket}: {programm}, linked {art}, is under {lizenz}")
