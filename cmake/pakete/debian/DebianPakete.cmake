@@ -11,6 +11,8 @@ if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
   include(${CMAKE_CURRENT_LIST_DIR}/Eingebaut.cmake)
   set(copyrightSpiel debian/copyright)
   if(MOGELPARTIE_EINGEBAUT)
+    # Its paragraph names the program by its path in the package, below the root.
+    string(REGEX REPLACE "^/" "" spielPfad "${CMAKE_INSTALL_FULL_BINDIR}/mogelPartie")
     file(READ ${CMAKE_CURRENT_LIST_DIR}/copyright-eingebaut.in eingebautLizenzen)
     string(CONFIGURE "${eingebautLizenzen}" eingebautLizenzen @ONLY)
     string(STRIP "${eingebautLizenzen}" eingebautLizenzen)

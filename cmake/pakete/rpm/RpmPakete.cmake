@@ -2,9 +2,16 @@
 # game as mogelpartie, the helper, which has no "lib" in its name, as einundausgabe-devel.
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME einundausgabe-devel)
+# The program linked statically holds the C library and GCC's libstdc++ and libgcc; the helper's
+# package holds only its own code. The PKGBUILD names the same.
+set(spielLizenz MIT)
+if(MOGELPARTIE_STATISCH)
+  set(spielLizenz "MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1")
+endif()
+# CPack gives all its RPMs one licence: rpm picks the game's by the package's name.
+set(CPACK_RPM_PACKAGE_LICENSE "%[\"%{name}\" == \"${CPACK_RPM_SPIEL_PACKAGE_NAME}\" ? \"${spielLizenz}\" : \"MIT\"]")
 if(MOGELPARTIE_ARCHITEKTUR)
   # Built for another machine: RPM's name for it, from its row in cmake/ziele.tsv.
   set(CPACK_RPM_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ZIEL_rpmArchitektur})
@@ -66,6 +73,14 @@ if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${lizenzOrdner} COMPONENT ${komponente})
     set(CPACK_RPM_${name}_USER_FILELIST "%license ${CMAKE_INSTALL_PREFIX}/${lizenzOrdner}/LICENSE")
   endforeach()
+  # Beside the game's own, the texts of the licences it names for the static program's libraries.
+  if(MOGELPARTIE_STATISCH)
+    set(lizenzOrdner ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${CPACK_RPM_SPIEL_PACKAGE_NAME})
+    foreach(text IN ITEMS LGPL-2.1 GPL-3.0 GCC-exception-3.1)
+      install(FILES ${PROJECT_SOURCE_DIR}/cmake/pakete/lizenzen/LICENSE.${text}.txt DESTINATION ${lizenzOrdner} COMPONENT spiel)
+      list(APPEND CPACK_RPM_SPIEL_USER_FILELIST "%license ${CMAKE_INSTALL_PREFIX}/${lizenzOrdner}/LICENSE.${text}.txt")
+    endforeach()
+  endif()
   # The helper's package carries the README too, whose paragraph on it points to its manual pages.
   install(FILES ${PROJECT_SOURCE_DIR}/README.md
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME} COMPONENT bibliothek)

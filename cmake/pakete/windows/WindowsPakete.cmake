@@ -25,6 +25,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_MOGELPARTIE_HERAUSGEBER "${MOGELPARTIE_AUTOREN}")
 set(CPACK_MOGELPARTIE_COPYRIGHT "${MOGELPARTIE_COPYRIGHT}")
 
+# The program holds winpthreads and GCC's libstdc++ and libgcc: their licences go beside its own.
+if(MOGELPARTIE_STATISCH)
+  foreach(text IN ITEMS winpthreads GPL-3.0 GCC-exception-3.1)
+    install(FILES ${PROJECT_SOURCE_DIR}/cmake/pakete/lizenzen/LICENSE.${text}.txt DESTINATION . COMPONENT spiel)
+  endforeach()
+endif()
+
 # The helper's licence beside its manual pages, which cmake/installieren/Bibliothek.cmake makes as HTML here.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/einundausgabe
   COMPONENT bibliothek)
