@@ -1,0 +1,16 @@
+# The packages that cpack made in BAUBAUM, exactly one for each of PAKETE (comma-separated):
+# a second one lying about would be checked in place of, or beside, the one just made.
+function(gepackt ergebnis muster)
+  set(gefunden)
+  string(REPLACE "," ";" pakete "${PAKETE}")
+  foreach(paket IN LISTS pakete)
+    string(REPLACE "<paket>" "${paket}" glob "${muster}")
+    file(GLOB datei ${BAUBAUM}/${glob})
+    list(LENGTH datei anzahl)
+    if(NOT anzahl EQUAL 1)
+      message(FATAL_ERROR "not one ${glob} in ${BAUBAUM}, but ${anzahl}: packed yet?")
+    endif()
+    list(APPEND gefunden ${datei})
+  endforeach()
+  set(${ergebnis} ${gefunden} PARENT_SCOPE)
+endfunction()
