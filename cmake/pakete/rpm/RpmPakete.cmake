@@ -12,6 +12,12 @@ if(MOGELPARTIE_STATISCH)
 endif()
 # CPack gives all its RPMs one licence: rpm picks the game's by the package's name.
 set(CPACK_RPM_PACKAGE_LICENSE "%[\"%{name}\" == \"${CPACK_RPM_SPIEL_PACKAGE_NAME}\" ? \"${spielLizenz}\" : \"MIT\"]")
+# Both name the source RPM of mogelpartie.spec (below), which builds them: the game's does so
+# by its name, the helper's by being the game's subpackage.
+set(CPACK_RPM_BIBLIOTHEK_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/bibliothek.spec.in)
+# There %{name} is the game's throughout: the helper's licence is the rule above read for its name.
+string(REPLACE "%{name}" "${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME}" CPACK_MOGELPARTIE_BIBLIOTHEK_LIZENZ
+  "${CPACK_RPM_PACKAGE_LICENSE}")
 if(MOGELPARTIE_ARCHITEKTUR)
   # Built for another machine: RPM's name for it, from its row in cmake/ziele.tsv.
   set(CPACK_RPM_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ZIEL_rpmArchitektur})
