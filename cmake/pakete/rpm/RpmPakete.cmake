@@ -72,6 +72,47 @@ file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
   "* ${rpmDatum} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 
+# The spec file from which distributions build both packages with rpmbuild, from the source
+# package; each package's files the rows of ../inhalt.tsv for this layout, in rpm's folders.
+function(specDateien dateien komponente paket)
+  set(inhaltStil rpm)
+  inhaltLesen(pfade ${komponente})
+  set(CMAKE_INSTALL_BINDIR bin)
+  set(CMAKE_INSTALL_LIBDIR "%{_lib}")
+  set(CMAKE_INSTALL_INCLUDEDIR include)
+  set(CMAKE_INSTALL_DATAROOTDIR share)
+  set(CMAKE_INSTALL_MANDIR share/man)
+  set(bauart none)
+  set(zeilen)
+  set(ordner)
+  foreach(pfad IN LISTS pfade)
+    string(CONFIGURE "%{_prefix}/${pfad}" pfad @ONLY)
+    # The folders named after the package or the helper are the package's own; the others the
+    # system's packages own.
+    get_filename_component(oben "${pfad}" DIRECTORY)
+    if(oben MATCHES "/(${paket}|einUndAusgabe)$")
+      list(APPEND ordner "%dir ${oben}")
+    endif()
+    if(pfad MATCHES "/licenses/")
+      set(pfad "%license ${pfad}")
+    elseif(pfad MATCHES "/doc/")
+      set(pfad "%doc ${pfad}")
+    endif()
+    list(APPEND zeilen "${pfad}")
+  endforeach()
+  list(REMOVE_DUPLICATES ordner)
+  list(APPEND ordner ${zeilen})
+  list(JOIN ordner "\n" ordner)
+  set(${dateien} "${ordner}" PARENT_SCOPE)
+endfunction()
+specDateien(spielDateien spiel ${CPACK_RPM_SPIEL_PACKAGE_NAME})
+specDateien(bibliothekDateien bibliothek ${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME})
+file(READ ${PROJECT_BINARY_DIR}/rpm/changelog rpmAenderungen)
+string(STRIP "${rpmAenderungen}" rpmAenderungen)
+# The source RPM holds it with these, whatever the builder's umask.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/mogelpartie.spec.in rpm/mogelpartie.spec @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
   foreach(komponente IN ITEMS spiel bibliothek)
     string(TOUPPER ${komponente} name)
