@@ -75,7 +75,10 @@ set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 # The spec file from which distributions build both packages with rpmbuild, from the source
 # package; each package's files the rows of ../inhalt.tsv for this layout, in rpm's folders.
 function(specDateien dateien komponente paket)
+  # As the spec builds it: the distribution preset, in rpm's layout.
   set(inhaltStil rpm)
+  set(MOGELPARTIE_STATISCH OFF)
+  set(MOGELPARTIE_VERTEILUNG ON)
   inhaltLesen(pfade ${komponente})
   set(CMAKE_INSTALL_BINDIR bin)
   set(CMAKE_INSTALL_LIBDIR "%{_lib}")
