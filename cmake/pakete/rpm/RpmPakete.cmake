@@ -74,7 +74,7 @@ set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 
 # The spec file from which distributions build both packages with rpmbuild, from the source
 # package; each package's files the rows of ../inhalt.tsv for this layout, in rpm's folders.
-function(specDateien dateien komponente paket)
+function(rpmDateien dateien komponente paket)
   # As the spec builds it: the distribution preset, in rpm's layout.
   set(inhaltStil rpm)
   set(MOGELPARTIE_STATISCH OFF)
@@ -108,8 +108,8 @@ function(specDateien dateien komponente paket)
   list(JOIN ordner "\n" ordner)
   set(${dateien} "${ordner}" PARENT_SCOPE)
 endfunction()
-specDateien(spielDateien spiel ${CPACK_RPM_SPIEL_PACKAGE_NAME})
-specDateien(bibliothekDateien bibliothek ${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME})
+rpmDateien(spielDateien spiel ${CPACK_RPM_SPIEL_PACKAGE_NAME})
+rpmDateien(bibliothekDateien bibliothek ${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME})
 file(READ ${PROJECT_BINARY_DIR}/rpm/changelog rpmAenderungen)
 string(STRIP "${rpmAenderungen}" rpmAenderungen)
 # The source RPM holds it with these, whatever the builder's umask.
