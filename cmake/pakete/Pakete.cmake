@@ -20,6 +20,16 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/Saeubern.cmake
   ${CMAKE_CURRENT_LIST_DIR}/beimPacken/RpmZeiten.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/beimPacken/NeuPacken.cmake)
 
+# The source package, mogelpartie-VERSION.tar.gz as distributions fetch it: from a git checkout
+# what HEAD holds (beimPacken/Einstellungen.cmake), else this tree without its build trees.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git(/|$)")
+foreach(baum IN ITEMS ${PROJECT_SOURCE_DIR}/build ${PROJECT_BINARY_DIR})
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" baum "${baum}")
+  list(APPEND CPACK_SOURCE_IGNORE_FILES "^${baum}/")
+endforeach()
+
 # The packages' names, by which the tests name their lists too.
 set(CPACK_DEBIAN_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME libeinundausgabe-dev)

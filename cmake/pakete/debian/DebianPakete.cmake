@@ -30,7 +30,12 @@ if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
     if(komponente STREQUAL spiel)
       set(copyright ${copyrightSpiel})
     endif()
-    install(FILES ${PROJECT_BINARY_DIR}/${copyright} ${PROJECT_BINARY_DIR}/debian/changelog.gz
+    # A distribution's package has its own changelog (u in ../inhalt.tsv).
+    set(changelog ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+    if(MOGELPARTIE_VERTEILUNG)
+      set(changelog)
+    endif()
+    install(FILES ${PROJECT_BINARY_DIR}/${copyright} ${changelog}
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${name}_PACKAGE_NAME}
       COMPONENT ${komponente})
   endforeach()
@@ -38,8 +43,11 @@ if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
   install(FILES ${PROJECT_SOURCE_DIR}/tests/verbraucher/verbraucher.cpp
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_BIBLIOTHEK_PACKAGE_NAME}/examples
     COMPONENT bibliothek)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
+  # Only for the upstream package's static program.
+  if(NOT MOGELPARTIE_VERTEILUNG)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME mogelpartie COMPONENT spiel)
+  endif()
 endif()
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)

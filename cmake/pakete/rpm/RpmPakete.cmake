@@ -12,6 +12,12 @@ if(MOGELPARTIE_STATISCH)
 endif()
 # CPack gives all its RPMs one licence: rpm picks the game's by the package's name.
 set(CPACK_RPM_PACKAGE_LICENSE "%[\"%{name}\" == \"${CPACK_RPM_SPIEL_PACKAGE_NAME}\" ? \"${spielLizenz}\" : \"MIT\"]")
+# Both name the source RPM of mogelpartie.spec (below), which builds them: the game's does so
+# by its name, the helper's by being the game's subpackage.
+set(CPACK_RPM_BIBLIOTHEK_USER_BINARY_SPECFILE ${CMAKE_CURRENT_LIST_DIR}/bibliothek.spec.in)
+# There %{name} is the game's throughout: the helper's licence is the rule above read for its name.
+string(REPLACE "%{name}" "${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME}" CPACK_MOGELPARTIE_BIBLIOTHEK_LIZENZ
+  "${CPACK_RPM_PACKAGE_LICENSE}")
 if(MOGELPARTIE_ARCHITEKTUR)
   # Built for another machine: RPM's name for it, from its row in cmake/ziele.tsv.
   set(CPACK_RPM_PACKAGE_ARCHITECTURE ${MOGELPARTIE_ZIEL_rpmArchitektur})
@@ -65,6 +71,50 @@ string(TIMESTAMP rpmDatum "%a %b %d %Y" UTC)
 file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
   "* ${rpmDatum} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
+
+# The spec file from which distributions build both packages with rpmbuild, from the source
+# package; each package's files the rows of ../inhalt.tsv for this layout, in rpm's folders.
+function(rpmDateien dateien komponente paket)
+  # As the spec builds it: the distribution preset, in rpm's layout.
+  set(inhaltStil rpm)
+  set(MOGELPARTIE_STATISCH OFF)
+  set(MOGELPARTIE_VERTEILUNG ON)
+  inhaltLesen(pfade ${komponente})
+  set(CMAKE_INSTALL_BINDIR bin)
+  set(CMAKE_INSTALL_LIBDIR "%{_lib}")
+  set(CMAKE_INSTALL_INCLUDEDIR include)
+  set(CMAKE_INSTALL_DATAROOTDIR share)
+  set(CMAKE_INSTALL_MANDIR share/man)
+  set(bauart none)
+  set(zeilen)
+  set(ordner)
+  foreach(pfad IN LISTS pfade)
+    string(CONFIGURE "%{_prefix}/${pfad}" pfad @ONLY)
+    # The folders named after the package or the helper are the package's own; the others the
+    # system's packages own.
+    get_filename_component(oben "${pfad}" DIRECTORY)
+    if(oben MATCHES "/(${paket}|einUndAusgabe)$")
+      list(APPEND ordner "%dir ${oben}")
+    endif()
+    if(pfad MATCHES "/licenses/")
+      set(pfad "%license ${pfad}")
+    elseif(pfad MATCHES "/doc/")
+      set(pfad "%doc ${pfad}")
+    endif()
+    list(APPEND zeilen "${pfad}")
+  endforeach()
+  list(REMOVE_DUPLICATES ordner)
+  list(APPEND ordner ${zeilen})
+  list(JOIN ordner "\n" ordner)
+  set(${dateien} "${ordner}" PARENT_SCOPE)
+endfunction()
+rpmDateien(spielDateien spiel ${CPACK_RPM_SPIEL_PACKAGE_NAME})
+rpmDateien(bibliothekDateien bibliothek ${CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME})
+file(READ ${PROJECT_BINARY_DIR}/rpm/changelog rpmAenderungen)
+string(STRIP "${rpmAenderungen}" rpmAenderungen)
+# The source RPM holds it with these, whatever the builder's umask.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/mogelpartie.spec.in rpm/mogelpartie.spec @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
   foreach(komponente IN ITEMS spiel bibliothek)
