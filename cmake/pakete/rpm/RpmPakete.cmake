@@ -54,9 +54,8 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
 %define packager ${CPACK_PACKAGE_CONTACT}")
-string(TIMESTAMP rpmDatum "%a %b %d %Y" UTC)
 file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
-  "* ${rpmDatum} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
+  "* ${MOGELPARTIE_FREIGABEDATUM_RPM} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 
 if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm")
