@@ -1,6 +1,12 @@
 # The RPMs for Fedora and openSUSE, one per component and named as their packagers name them: the
 # game as mogelpartie, the helper, which has no "lib" in its name, as einundausgabe-devel.
 set(CPACK_RPM_COMPONENT_INSTALL ON)
+# CPack's spec moves the build root by its path unquoted, and so refuses a path with a space; said
+# here, before anything is built, where the files are laid out for RPMs.
+if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND CMAKE_BINARY_DIR MATCHES " ")
+  message(FATAL_ERROR "RPMs cannot be built in a path with a space, such as ${CMAKE_BINARY_DIR}: "
+    "CPack's RPM generator refuses it. Build them from a path without one.")
+endif()
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
