@@ -37,7 +37,7 @@ file(READ ${MOGELPARTIE_CHANGELOG} changelog)
 string(REPLACE "." "\\." version "${PROJECT_VERSION}")
 set(monate Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(JOIN monate "|" monatsnamen)
-if(NOT "\n${changelog}" MATCHES
+if(NOT "\n${changelog}\n" MATCHES
    "\nmogelpartie \\(${version}\\)[^\n]*\n((  [^\n]*)?\n)* -- [^\n]+  (Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) (${monatsnamen}) ([0-9][0-9][0-9][0-9]) [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9][0-9][0-9][0-9]\n")
   message(FATAL_ERROR "${MOGELPARTIE_CHANGELOG} has no entry for version ${PROJECT_VERSION} with a "
     "date as `date -R` writes it; its date is the version's release date.")
