@@ -87,8 +87,9 @@ for seite in seiten:
         programm = os.path.join(ordner, "gruss.cpp")
         pathlib.Path(programm).write_text("\n".join(bloecke[0]) + "\n", encoding="utf-8")
         umgebung = dict(os.environ, PKG_CONFIG_PATH=str(next(wurzel.glob("lib*/**/pkgconfig"))))
-        flaggen = subprocess.run(["pkg-config", "--cflags", "--libs", "einUndAusgabe"], env=umgebung,
-                                 capture_output=True, text=True, check=True).stdout.split()
+        # pkg-config escapes the path's spaces and each byte of a letter beyond ASCII, as a shell reads them.
+        flaggen = shlex.split(os.fsdecode(subprocess.run(["pkg-config", "--cflags", "--libs", "einUndAusgabe"],
+                                                         env=umgebung, capture_output=True, check=True).stdout))
         uebersetzt = subprocess.run(["g++", "-std=c++20", "-Wall", "-Wextra", "-Werror", "-o",
                                      os.path.join(ordner, "a.out"), programm, *flaggen],
                                     capture_output=True, text=True)

@@ -11,6 +11,13 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_DEFAULT_PACKAGE_DESCRIPTION_SUMMARY}")
 endif()
 
+# rpm's scripts run in LANG=C, where `file` writes a letter beyond ASCII in a path as octal
+# escapes: brp-strip-static-archive would then not find the library in a build path such as
+# Mögel/. LC_ALL outranks LANG.
+if(CPACK_GENERATOR STREQUAL "RPM")
+  set(ENV{LC_ALL} C.UTF-8)
+endif()
+
 # The installer is for players: the game alone, installed as a whole.
 if(CPACK_GENERATOR STREQUAL "NSIS")
   set(CPACK_MONOLITHIC_INSTALL ON)

@@ -4,13 +4,14 @@
 # root, directories and programs 0755, the rest 0644, every time the build's time stamp.
 set(zeitstempel "$ENV{SOURCE_DATE_EPOCH}")
 
-function(auspacken paket baum)
+# auspacken(ROH BAUM): ROH a package as cpack made it, PAKET.roh.
+function(auspacken roh baum)
   file(REMOVE_RECURSE "${baum}")
-  if(paket MATCHES "\\.deb$")
-    execute_process(COMMAND dpkg-deb --raw-extract "${paket}" "${baum}" COMMAND_ERROR_IS_FATAL ANY)
+  if(roh MATCHES "\\.deb\\.roh$")
+    execute_process(COMMAND dpkg-deb --raw-extract "${roh}" "${baum}" COMMAND_ERROR_IS_FATAL ANY)
   else()
     file(MAKE_DIRECTORY "${baum}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${paket}" WORKING_DIRECTORY "${baum}"
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${roh}" WORKING_DIRECTORY "${baum}"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()
   execute_process(COMMAND chmod -R u=rwX,go=rX "${baum}" COMMAND_ERROR_IS_FATAL ANY)
@@ -43,29 +44,35 @@ function(installiertGross baum)
 endfunction()
 
 foreach(paket IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT paket MATCHES "\\.(deb|tar\\.gz|zip)$")
+    continue()
+  endif()
+  # Under its name only once it is packed again: where a step fails, what cpack made is left as
+  # PAKET.roh, and no package that looks finished.
+  set(roh "${paket}.roh")
+  set(neu "${paket}.neu")
   set(baum "${paket}.baum")
+  file(RENAME "${paket}" "${roh}")
+  auspacken("${roh}" "${baum}")
   if(paket MATCHES "\\.deb$")
-    auspacken("${paket}" "${baum}")
     installiertGross("${baum}")
-    execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${baum}" "${paket}"
+    execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${baum}" "${neu}"
       OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   elseif(paket MATCHES "\\.tar\\.gz$")
-    auspacken("${paket}" "${baum}")
     file(GLOB oben RELATIVE "${baum}" "${baum}/*")
     execute_process(COMMAND tar -C "${baum}" --sort=name --owner=root:0 --group=root:0 "--mtime=@${zeitstempel}" --format=gnu
       -cf - ${oben}
-      COMMAND gzip -9 -n OUTPUT_FILE "${paket}" COMMAND_ERROR_IS_FATAL ANY)
-  elseif(paket MATCHES "\\.zip$")
-    auspacken("${paket}" "${baum}")
+      COMMAND gzip -9 -n OUTPUT_FILE "${neu}" COMMAND_ERROR_IS_FATAL ANY)
+  else()
     # Without extra fields, which would carry the owner; times in UTC, which cpack's settings set.
     file(GLOB_RECURSE dateien LIST_DIRECTORIES true RELATIVE "${baum}" "${baum}/*")
     list(SORT dateien)
     list(JOIN dateien "\n" liste)
     file(WRITE "${paket}.liste" "${liste}\n")
-    file(REMOVE "${paket}")
-    execute_process(COMMAND zip -q -X -9 -@ "${paket}" INPUT_FILE "${paket}.liste"
+    execute_process(COMMAND zip -q -X -9 -@ "${neu}" INPUT_FILE "${paket}.liste"
       WORKING_DIRECTORY "${baum}" COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE "${paket}.liste")
   endif()
-  file(REMOVE_RECURSE "${baum}")
+  file(RENAME "${neu}" "${paket}")
+  file(REMOVE_RECURSE "${baum}" "${roh}")
 endforeach()

@@ -1,6 +1,6 @@
 # The Debian packages' fields, whose descriptions the RPMs take too; and, where the files are laid
 # out as Debian wants, what it asks of every package: the licence in its machine-readable form
-# and a changelog of the one version, in the package's documentation folder.
+# and the changelog, in the package's documentation folder.
 if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenztext)
   string(STRIP "${lizenztext}" lizenztext)
@@ -20,9 +20,7 @@ if(NOT WIN32 AND MOGELPARTIE_PAKETSTIL STREQUAL "debian")
     set(copyrightSpiel debian/spiel/copyright)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${copyrightSpiel} @ONLY)
   endif()
-  string(TIMESTAMP changelogDatum "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in debian/changelog @ONLY)
-  execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
+  execute_process(COMMAND gzip -9 -n -c ${MOGELPARTIE_CHANGELOG}
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
   foreach(komponente IN LISTS CPACK_COMPONENTS_ALL)
     string(TOUPPER ${komponente} name)

@@ -1,6 +1,12 @@
 # The RPMs for Fedora and openSUSE, one per component and named as their packagers name them: the
 # game as mogelpartie, the helper, which has no "lib" in its name, as einundausgabe-devel.
 set(CPACK_RPM_COMPONENT_INSTALL ON)
+# CPack's spec moves the build root by its path unquoted, and so refuses a path with a space; said
+# here, before anything is built, where the files are laid out for RPMs.
+if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND CMAKE_BINARY_DIR MATCHES " ")
+  message(FATAL_ERROR "RPMs cannot be built in a path with a space, such as ${CMAKE_BINARY_DIR}: "
+    "CPack's RPM generator refuses it. Build them from a path without one.")
+endif()
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_SPIEL_PACKAGE_NAME mogelpartie)
 set(CPACK_RPM_BIBLIOTHEK_PACKAGE_NAME einundausgabe-devel)
@@ -67,9 +73,8 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
 %define packager ${CPACK_PACKAGE_CONTACT}")
-string(TIMESTAMP rpmDatum "%a %b %d %Y" UTC)
 file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
-  "* ${rpmDatum} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
+  "* ${MOGELPARTIE_FREIGABEDATUM_RPM} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 
 # The spec file from which distributions build both packages with rpmbuild, from the source
