@@ -1,9 +1,6 @@
 # Debian's own checker on the packages that cpack made in BAUBAUM, one of each of PAKETE (comma-separated).
-find_program(lintian lintian)
-if(NOT lintian)
-  message(FATAL_ERROR "lintian is not installed (Debian: apt-get install lintian), so the packages go unchecked")
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Gepackt.cmake)
+werkzeug(lintian)
 gepackt(debs "<paket>_*.deb")
 execute_process(COMMAND ${lintian} --pedantic -I --fail-on error,warning ${debs} RESULT_VARIABLE urteil)
 if(NOT urteil EQUAL 0)

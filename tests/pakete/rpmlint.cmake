@@ -1,10 +1,7 @@
 # rpmlint with the project's settings (EINSTELLUNGEN) on the RPMs that cpack made in BAUBAUM, one of
 # each of PAKETE (comma-separated). It fails only on errors, so its verdict must say none of anything.
-find_program(rpmlint rpmlint)
-if(NOT rpmlint)
-  message(FATAL_ERROR "rpmlint is not installed (Debian: apt-get install rpmlint), so the packages go unchecked")
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Gepackt.cmake)
+werkzeug(rpmlint)
 gepackt(rpms "<paket>-[0-9]*.rpm")
 execute_process(COMMAND ${rpmlint} -c ${EINSTELLUNGEN} ${rpms} OUTPUT_VARIABLE urteil ERROR_VARIABLE urteil)
 message("${urteil}")
