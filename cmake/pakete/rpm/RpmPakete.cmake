@@ -1,7 +1,7 @@
 # The RPMs for Fedora and openSUSE, one per component and named as their packagers name them: the
 # game as mogelpartie, the helper, which has no "lib" in its name, as einundausgabe-devel.
 set(CPACK_RPM_COMPONENT_INSTALL ON)
-# CPack's spec moves the build root by its path unquoted, and so refuses a path with a space; said
+# CPack's RPM recipe moves the build root by its path unquoted, and so refuses a path with a space; said
 # here, before anything is built, where the files are laid out for RPMs.
 if(MOGELPARTIE_PAKETSTIL STREQUAL "rpm" AND CMAKE_BINARY_DIR MATCHES " ")
   message(FATAL_ERROR "RPMs cannot be built in a path with a space, such as ${CMAKE_BINARY_DIR}: "
@@ -77,10 +77,10 @@ file(WRITE ${PROJECT_BINARY_DIR}/rpm/changelog
   "* ${MOGELPARTIE_FREIGABEDATUM_RPM} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-1\n- Release ${PROJECT_VERSION}.\n")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm/changelog)
 
-# The spec file from which distributions build both packages with rpmbuild, from the source
+# The RPM recipe, mogelpartie.spec, from which distributions build both packages with rpmbuild, from the source
 # package; each package's files the rows of ../inhalt.tsv for this layout, in rpm's folders.
 function(rpmDateien dateien komponente paket)
-  # As the spec builds it: the distribution preset, in rpm's layout.
+  # As the recipe builds it: the distribution preset, in rpm's layout.
   set(inhaltStil rpm)
   set(MOGELPARTIE_STATISCH OFF)
   set(MOGELPARTIE_VERTEILUNG ON)
